@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace hn {
+
+/// Promises that nothing on or below its object moves. When first drawn it merges their opaque meshes into chunks
+/// of a few metres, which are culled one by one.
+///
+/// It leaves alone whatever is under an Animator or another StaticBatch, and renderers with their own mesh or
+/// material. Showing or hiding a merged object works but merges again, so give a part that comes and goes often, such
+/// as a wall set, a batch of its own.
+class StaticBatch : public Drawable {
+public:
+  /// Merges again before the next drawing.
+  void Invalidate() { _stale = true; }
+  void MergeIfStale();
+  void Submit(DrawList& list) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  struct Chunk {
+    MeshRef mesh;
+    MaterialRef material;
+    bool castsShadows;
+    bool seeThrough;
+  };
+
+  std::vector<Chunk> _chunks;
+  bool _stale = true;
+};
+
+}  // namespace hn
