@@ -29,6 +29,8 @@ public:
   virtual void ShowChallengeCompletedPopup(const std::string& text, const std::string& additionalText, bool hard) = 0;
   /// Opens a pop-up of the tutorial.
   virtual void ShowPopup(int id) = 0;
+  /// Hides the controls, locks the camera and opens the tutorial's welcome.
+  virtual void EnableFirstPopup() = 0;
 
   // The counter.
   virtual void RegisterPalletDelivery() = 0;

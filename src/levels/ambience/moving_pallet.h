@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/ambience/waypoints.h"
+
+namespace hn {
+
+/// The path of a moving pallet.
+class PalletMoverBase : public Component {
+public:
+  std::vector<Handle<Object>> _waypoints;
+  bool _loop = false;
+  bool _pingpong = false;
+};
+
+/// A pallet that travels along its path by itself, and stops at the end of an open one.
+class movingPallet : public Component {
+public:
+  Handle<PalletMoverBase> _pmb;
+  Handle<Bumper> _bumper;
+  float speed = 1;  ///< m/s.
+
+  void OnFixedStep() override;
+
+private:
+  WaypointCursor _cursor;
+};
+
+}  // namespace hn

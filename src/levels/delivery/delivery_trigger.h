@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/delivery/delivery_flow.h"
+
+namespace hn {
+
+/// A delivery location. It reports a pallet that has stayed in it for a while, and one that has stayed away as long.
+/// Each pallet has its own countdown, so one that merely passes by disturbs nothing.
+class DeliveryTrigger : public Component {
+public:
+  float _timout = 1;  ///< Seconds.
+
+  /// Forgets the pallets that it has reported as delivered.
+  void ResetThisTrigger();
+
+  void OnFirstFrame() override { _flow = DeliveryFlow::Find(); }
+  void OnUpdate() override;
+  void OnTriggerEnter(Object& other) override { Cross(other, true); }
+  void OnTriggerExit(Object& other) override { Cross(other, false); }
+
+private:
+  struct Dwell {
+    Handle<palletBase> _currentPb;
+    float _currentTimeout = 0;
+    bool _colliding = false;
+    bool _delivered = false;
+  };
+
+  void Cross(const Object& other, bool inward);
+
+  Handle<DeliveryFlow> _flow;
+  std::vector<Dwell> _dwells;
+};
+
+}  // namespace hn
