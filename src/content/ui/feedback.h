@@ -7,7 +7,7 @@ namespace hn::kit {
 
 /// Makes its object give way under a press and spring back. It leaves the scale alone at all other times.
 class PressFeedback : public Component {
- public:
+public:
   /// When set, the widget takes this colour while it is held.
   std::optional<Color> heldColor;
 
@@ -15,7 +15,7 @@ class PressFeedback : public Component {
   void OnUpdate() override;
   void OnDisable() override;
 
- private:
+private:
   void Show(float depth);
 
   Vec3 _restingScale{1};
@@ -26,13 +26,13 @@ class PressFeedback : public Component {
 
 /// Shows its widget only while the player's hands are on the device that it explains.
 class DeviceHint : public Component {
- public:
+public:
   explicit DeviceHint(InputDevice device) : _device(device) {}
 
   void OnEnable() override { OnUpdate(); }
   void OnUpdate() override;
 
- private:
+private:
   InputDevice _device;
 };
 

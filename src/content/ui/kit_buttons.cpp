@@ -11,7 +11,7 @@ constexpr float kPadding = 26;
 
 /// Keeps the icon and the text of a button centred on its face, whatever size the button is given.
 class Caption : public Grid {
- public:
+public:
   Handle<Widget> icon;
   Handle<Label> text;
 
@@ -24,7 +24,7 @@ class Caption : public Grid {
     Grid::OnLateUpdate();
   }
 
- private:
+private:
   void FitText() {
     if (!text) return;
     const Vec2 face = SizeOf(*Owner().Parent()) - Vec2(2 * kPadding, 2 * theme::kButtonShape.lip + 6);

@@ -10,7 +10,7 @@ constexpr Shape kBeadShape{.radius = theme::kRound, .shade = 0.18f, .rim = 0.35f
 
 /// A sprite as wide as the word on it, and at least square.
 class WordPlate : public Sprite {
- public:
+public:
   Handle<Label> word;
 
   Vec2 PreferredSize() const override {
@@ -52,7 +52,8 @@ Node Bar(Node parent, std::string name, Color color) {
 Node SliderBar(Node parent, std::string name) {
   Node root = Group(parent, std::move(name)).Size(500, theme::kTouch);
   Surface(root, "Track", theme::kInk, {.radius = theme::kRound}).Size(0, 28).FillX();
-  Node filled = Surface(root, "Filled", theme::kYellow, {.radius = theme::kRound, .shade = 0.2f}).Size(0, 20).FillX(4, 4);
+  Node filled =
+      Surface(root, "Filled", theme::kYellow, {.radius = theme::kRound, .shade = 0.2f}).Size(0, 20).FillX(4, 4);
   Node thumb = Surface(root, "Thumb", kWhite, kBeadShape).Size(60);
   auto& slider = root->Add<Slider>();
   slider.filled = filled;

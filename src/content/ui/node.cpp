@@ -79,7 +79,9 @@ Node Node::Size(float width, float height) const {
   return *this;
 }
 
-Node Node::Fill(float left, float top, float right, float bottom) const { return FillX(left, right).FillY(top, bottom); }
+Node Node::Fill(float left, float top, float right, float bottom) const {
+  return FillX(left, right).FillY(top, bottom);
+}
 
 Node Node::FillX(float left, float right) const {
   WidgetOf(*_object).stretchX = Margins{left, right};

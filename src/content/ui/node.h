@@ -23,7 +23,7 @@ namespace hn::kit {
 /// It converts to `Object&`, to `Handle<Object>`, and to a handle of the first component of any type on it or below
 /// it: a button gives its `Handle<Button>`, its `Handle<Sprite>` and the `Handle<Label>` of its text.
 class Node {
- public:
+public:
   Node(Object& object) : _object(&object) {}
 
   Object& operator*() const { return *_object; }
@@ -123,7 +123,7 @@ class Node {
     return tween;
   }
 
- private:
+private:
   [[noreturn]] void Lacks(std::string_view what) const;
 
   Object* _object;

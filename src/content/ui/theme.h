@@ -24,8 +24,8 @@ inline constexpr Color kOrange = Color::Hex(0xFF8F2B);
 inline constexpr Color kPurple = Color::Hex(0xA566F5);  ///< Rewarded ads.
 
 using hn::kWhite;
-inline constexpr Color kMuted = Color::Hex(0xB4BFD6);     ///< Text of second rank.
-inline constexpr Color kDisabled = Color::Hex(0x77829B);  ///< Locked things, stars not yet earned.
+inline constexpr Color kMuted = Color::Hex(0xB4BFD6);       ///< Text of second rank.
+inline constexpr Color kDisabled = Color::Hex(0x77829B);    ///< Locked things, stars not yet earned.
 inline constexpr Color kGlass{0.08f, 0.09f, 0.13f, 0.72f};  ///< Plates and controls over the 3D scene.
 inline constexpr Color kScrim{0.03f, 0.04f, 0.07f, 0.72f};  ///< Dims what lies behind a pop-up.
 inline constexpr Color kKeyCap = Color::Hex(0xE9EDF5);

@@ -13,7 +13,7 @@ namespace hn {
 ///
 /// Every other component of that object hears the same through OnPress, OnDrag, OnHover and OnClick.
 class Control : public Component {
- public:
+public:
   /// When false the control stops touches but does nothing.
   bool interactable = true;
   /// Whether the gamepad and the arrow keys can come to it.
@@ -46,12 +46,12 @@ class Control : public Component {
 
   void OnCreate() override;
 
- private:
+private:
   int _holders = 0;
 };
 
 class Button : public Control {
- public:
+public:
   Event<> onClick;
   /// Played at the UI's volume on a click; empty for a button whose handler plays its own.
   std::string clickSound;
@@ -61,7 +61,7 @@ class Button : public Control {
 
 /// A row that has the focus as a whole, and that left and right step through.
 class Stepper : public Control {
- public:
+public:
   Handle<Button> previous;
   Handle<Button> next;
 

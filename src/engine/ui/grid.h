@@ -10,7 +10,7 @@ namespace hn {
 /// Arranges its children in rows by writing their local positions, and is as large as they are together.
 /// While enabled it does so by itself whenever a child comes, goes or changes its size.
 class Grid : public Widget {
- public:
+public:
   /// Children to a row; 0 puts all in one row.
   int columns = 0;
   /// The room of one child; along an axis where this is 0, each takes its own size.
@@ -28,7 +28,7 @@ class Grid : public Widget {
   void OnEnable() override;
   void OnLateUpdate() override;
 
- private:
+private:
   struct Entry {
     Object* object = nullptr;
     Vec2 room{0};

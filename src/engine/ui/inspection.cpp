@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kFaintest = 0.05f;
 
-bool IsVisible(const Placement& placement) { return placement.alpha >= kFaintest && !placement.VisibleBounds().Empty(); }
+bool IsVisible(const Placement& placement) {
+  return placement.alpha >= kFaintest && !placement.VisibleBounds().Empty();
+}
 
 /// All that the focus comes to by any sequence of directions, with the arrows of the steppers among them.
 std::set<const Control*> WalkFocus(std::span<const FocusTarget> targets) {

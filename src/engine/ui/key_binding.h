@@ -11,7 +11,7 @@ namespace hn {
 
 /// Clicks its object when a key or an input action is pressed. Of several that answer, the frontmost is clicked.
 class KeyBinding : public Component {
- public:
+public:
   Key key = Key::None;
   /// An action of `Ui().keys.actions`; a name that is not there binds nothing.
   std::string ActionName;
@@ -22,7 +22,7 @@ class KeyBinding : public Component {
 
 /// Holds the control of its object down while one of its keys is.
 class KeyHold : public Component {
- public:
+public:
   std::vector<Key> keys;
   /// For a control that moves either way.
   float direction = 1;

@@ -76,8 +76,9 @@ Label::Cache& Label::Shaped() const {
   const std::string& text = Text();
   const Localization& localization = App().Get<Localization>();
   if (!_cache || _cache->style != style || _cache->language != localization.LanguageIndex()) {
-    _cache = std::make_shared<Cache>(Cache{
-        style, localization.LanguageIndex(), ShapeText(App().Get<Fonts>(), text, style, localization.CurrentLanguage().code)});
+    _cache =
+        std::make_shared<Cache>(Cache{style, localization.LanguageIndex(),
+                                      ShapeText(App().Get<Fonts>(), text, style, localization.CurrentLanguage().code)});
   }
   return *_cache;
 }

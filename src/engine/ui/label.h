@@ -13,7 +13,7 @@ struct TextLayout;
 /// Text that wraps within its rectangle and shrinks until it fits: it is never cut off.
 /// Markup: `[FFCF30]` starts a colour and `[-]` ends it; `[s]` and `[/s]` strike through.
 class Label : public Widget {
- public:
+public:
   enum class Grow {
     kNone,
     kWidth,   ///< As wide as its text, `size.x` at most: for rows of things.
@@ -41,7 +41,7 @@ class Label : public Widget {
   Vec2 PreferredSize() const override;
   void Paint(Painter& painter, Vec2 actualSize) const override;
 
- private:
+private:
   struct Cache;
   Cache& Shaped() const;
 

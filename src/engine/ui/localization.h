@@ -50,7 +50,7 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
 
 /// The run's language and its texts: `App().Get<Localization>()`.
 class Localization {
- public:
+public:
   Localization();
 
   /// Chooses by index into kLanguages, or by the language's own name. Anything unknown means English.
@@ -69,7 +69,7 @@ class Localization {
 
   Event<> onLanguageChanged;
 
- private:
+private:
   TextTable _english;
   TextTable _translated;
   std::set<std::string> _missing;

@@ -26,7 +26,8 @@ Placement Place(const Object& object, const Widget* widget, Placement parent, co
   return parent;
 }
 
-void Collect(const Object& object, const Placement& parent, const Widget* parentWidget, std::vector<PlacedWidget>& widgets) {
+void Collect(const Object& object, const Placement& parent, const Widget* parentWidget,
+             std::vector<PlacedWidget>& widgets) {
   if (!object.IsActive()) return;
   Widget* widget = object.Get<Widget>();
   const Placement own = Place(object, widget, parent, parentWidget);

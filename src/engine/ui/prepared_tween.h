@@ -14,7 +14,7 @@ namespace hn {
 /// An animation that is set up with the scene and played later. It plays while it is enabled and disables itself at
 /// its end, so enabling a fresh one plays it. It starts out disabled, and works on any object, 3D ones too.
 class PreparedTween : public Component {
- public:
+public:
   enum class Repeat { kOnce, kLoop, kPingPong };
 
   PreparedTween();
@@ -40,11 +40,11 @@ class PreparedTween : public Component {
   void OnEnable() override;
   void OnUpdate() override;
 
- protected:
+protected:
   /// Shows the state at an eased progress, which may overshoot 0 to 1.
   virtual void Show(float progress) = 0;
 
- private:
+private:
   float Length() const;
   void ShowNow();
 
@@ -54,50 +54,50 @@ class PreparedTween : public Component {
 
 /// Of the object's local position.
 class PositionTween : public PreparedTween {
- public:
+public:
   Vec3 from{0};
   Vec3 to{0};
 
- protected:
+protected:
   void Show(float progress) override;
 };
 
 class ScaleTween : public PreparedTween {
- public:
+public:
   Vec3 from{0};
   Vec3 to{1};
 
- protected:
+protected:
   void Show(float progress) override;
 };
 
 /// Of the object's local Euler angles, in degrees.
 class RotationTween : public PreparedTween {
- public:
+public:
   Vec3 from{0};
   Vec3 to{0, 0, -360};
 
- protected:
+protected:
   void Show(float progress) override;
 };
 
 /// Of the colour of the object's widget.
 class ColorTween : public PreparedTween {
- public:
+public:
   Color from{1, 1, 1, 1};
   Color to{1, 1, 1, 1};
 
- protected:
+protected:
   void Show(float progress) override;
 };
 
 /// Of the alpha of the object's widget, and so of all below it.
 class AlphaTween : public PreparedTween {
- public:
+public:
   float from = 0;
   float to = 1;
 
- protected:
+protected:
   void Show(float progress) override;
 };
 
@@ -109,12 +109,12 @@ void RewindTweens(std::string_view id);
 
 /// Plays a prepared tween from its start whenever this object is shown.
 class RestartOnShow : public Component {
- public:
+public:
   explicit RestartOnShow(PreparedTween& tween) : _tween(tween) {}
 
   void OnEnable() override;
 
- private:
+private:
   Handle<PreparedTween> _tween;
 };
 

@@ -10,7 +10,7 @@ namespace hn {
 /// A clipping panel whose children are dragged, thrown or sprung along one axis. It scrolls by shifting them all;
 /// their local positions never change. Disabled, it stands still. It moves in real time.
 class ScrollView : public Panel {
- public:
+public:
   ScrollView();
 
   bool horizontal = false;
@@ -55,7 +55,7 @@ class ScrollView : public Panel {
   void OnFirstFrame() override;
   void OnLateUpdate() override;
 
- private:
+private:
   struct Range {
     float low = 0;
     float high = 0;
@@ -75,7 +75,7 @@ class ScrollView : public Panel {
 
 /// On the grid inside a scroll view: after every drag the nearest child glides to the view's centre.
 class CenterOnChild : public Component {
- public:
+public:
   /// Per second; 0 jumps.
   float springStrength = 8;
   Event<Object&> onCenter;
@@ -85,13 +85,13 @@ class CenterOnChild : public Component {
   void Recenter();
   Handle<Object> Centered() const { return _centered; }
 
- private:
+private:
   Handle<Object> _centered;
 };
 
 /// Shows and sets how far a view is scrolled. It fades out while all of the content is in view.
 class ScrollBar : public Control {
- public:
+public:
   Handle<ScrollView> view;
   /// A child, whose length and place the bar sets.
   Handle<Widget> thumb;

@@ -7,7 +7,7 @@ namespace hn {
 
 /// A value from 0 to 1 that follows the finger along its widget. A key that holds it sets it to 1.
 class Slider : public Control {
- public:
+public:
   /// From the bottom up instead of from left to right.
   bool vertical = false;
   /// Both optional: a child that is filled to the value, and one that is anchored at it.
@@ -24,7 +24,7 @@ class Slider : public Control {
   bool KeepsDrags() const override { return true; }
   void OnEnable() override;
 
- private:
+private:
   void ShowValue();
 
   float _value = 0;

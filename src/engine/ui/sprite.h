@@ -29,13 +29,13 @@ struct Shape {
 
 /// A rounded rectangle, an icon or an image, whole or filled in part.
 class Sprite : public Widget {
- public:
+public:
   enum class Fill { kRightward, kLeftward, kUpward, kDownward, kClockwise };
   enum class Fit {
     kContain,  ///< All of the image, in proportion.
     kCover,    ///< All of the rectangle, in proportion; the rest is cut off.
     kStretch,
-    kTiled,  ///< Repeated across, as high as the rectangle.
+    kTiled,   ///< Repeated across, as high as the rectangle.
     kSliced,  ///< The image's corners, a third of it each way, keep `shape.radius` as their size.
   };
 
@@ -58,7 +58,7 @@ class Sprite : public Widget {
 
 /// A sprite that is the track of a bar, with the part that `value` says drawn in it.
 class ProgressBar : public Sprite {
- public:
+public:
   Color barColor{1, 1, 1, 1};
   /// Between the track's edge and the bar.
   float inset = 4;
@@ -69,7 +69,7 @@ class ProgressBar : public Sprite {
 
   void Paint(Painter& painter, Vec2 actualSize) const override;
 
- private:
+private:
   float _value = 0;
 };
 

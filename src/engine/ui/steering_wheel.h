@@ -6,7 +6,7 @@ namespace hn {
 
 /// A wheel that a finger turns around its centre. Two key bindings, with the directions -1 and 1, turn it too.
 class SteeringWheel : public Control {
- public:
+public:
   /// Degrees from the middle to either stop.
   float turningRange = 360;
   /// How briskly it returns to the middle when let go, per second; at 0 it stays.
@@ -24,7 +24,7 @@ class SteeringWheel : public Control {
   void OnUpdate() override;
   void OnDisable() override;
 
- private:
+private:
   void SetInput(float input);
 
   float _input = 0;

@@ -19,7 +19,7 @@ class Painter;
 
 /// The run's UI: `Ui()`. It hands the frame's input to the widgets, and draws them over the cameras.
 class UiSystem : public System, public Overlay {
- public:
+public:
   UiSystem();
   ~UiSystem() override;
 
@@ -47,7 +47,7 @@ class UiSystem : public System, public Overlay {
 
   void Draw(OverlayPainter& target) override;
 
- private:
+private:
   friend class PointerRouter;
   friend class UiRoot;
 

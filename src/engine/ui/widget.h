@@ -23,7 +23,7 @@ struct Margins {
 /// around the widget's centre, which is also the origin of its children. An object with no widget is a plain
 /// group, as large as its parent. Parents are drawn before their children, and siblings in their order.
 class Widget : public Component {
- public:
+public:
   Vec2 size{100, 100};
   Vec2 anchor = kCentre;
   Vec2 pivot = kCentre;
@@ -59,7 +59,7 @@ class Widget : public Component {
 
 /// A container that may cut its children off at its edges, or shut off everything behind it.
 class Panel : public Widget {
- public:
+public:
   bool clips = false;
   /// While it is on the screen, touches, keys and the focus reach nothing that is drawn before it.
   bool modal = false;
@@ -70,7 +70,7 @@ class Panel : public Widget {
 
 /// The top of a tree of widgets: a rectangle that covers the screen.
 class UiRoot : public Component {
- public:
+public:
   static constexpr Vec2 kDesignSize{1920, 1080};
 
   enum class Fit {

@@ -6,7 +6,7 @@ namespace hn {
 
 /// Keeps its object, one of the UI, over a point of the 3D scene as the main camera sees it.
 class WorldAnchor : public Component {
- public:
+public:
   /// With a target, `point` is an offset from it along the world's axes.
   Handle<Object> target;
   Vec3 point{0};

@@ -9,7 +9,7 @@ namespace hn {
 
 /// A frame's triangles, in as few batches as their order allows.
 class DrawList {
- public:
+public:
   void Clear();
   /// A convex polygon.
   void Add(std::span<const OverlayVertex> polygon, const TextureRef& texture);
@@ -17,7 +17,7 @@ class DrawList {
 
   size_t BatchCount() const { return _used; }
 
- private:
+private:
   struct Batch {
     TextureRef texture;
     std::vector<OverlayVertex> vertices;

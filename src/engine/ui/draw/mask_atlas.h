@@ -13,7 +13,7 @@ namespace hn {
 /// Packs the coverage of every glyph, icon and rounded corner into one texture, at the size it is seen at. So one
 /// trivial shader draws the whole UI, which matters where the processor does the rasterising.
 class MaskAtlas {
- public:
+public:
   static constexpr IVec2 kSize{2048, 1024};
 
   struct Mask {
@@ -33,7 +33,7 @@ class MaskAtlas {
   void Clear();
   const TextureRef& GetTexture() const { return _texture; }
 
- private:
+private:
   template <typename Make>
   Mask Find(uint64_t key, Make make);
   Mask Place(const Bitmap& bitmap);

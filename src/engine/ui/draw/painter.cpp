@@ -46,7 +46,8 @@ void Painter::Rounded(const Box& box, Rounding rounding, const Ink& ink) {
   const float blur = std::min({rounding.blur, half.x, half.y});
   if (radius <= 0 && blur <= 0 && rounding.line <= 0 && _onPixels) return Rectangle(box, ink);
 
-  const float scale = std::min({_sharpness, kLargestRadius / std::max(radius, 1.f), kLargestBlur / std::max(blur, 1.f)});
+  const float scale =
+      std::min({_sharpness, kLargestRadius / std::max(radius, 1.f), kLargestBlur / std::max(blur, 1.f)});
   const float line = rounding.line > 0 ? std::max(rounding.line * scale, 1.f) : 0;
   const MaskAtlas::Mask mask = _atlas.Corner(std::floor(radius * scale), line, std::floor(blur * scale));
   if (mask.pixels.Empty()) return;
@@ -161,7 +162,8 @@ void Painter::Emit(const TextureRef& texture) {
   }
   _vertices.clear();
   for (const Point& point : _polygon) {
-    _vertices.push_back({point.position, point.uv, Rgba8::From(point.color.WithAlpha(point.color.a * _placement.alpha))});
+    _vertices.push_back(
+        {point.position, point.uv, Rgba8::From(point.color.WithAlpha(point.color.a * _placement.alpha))});
   }
   _list.Add(_vertices, texture);
 }

@@ -34,7 +34,7 @@ struct HalfPlane {
 /// Turns the shapes of widgets into triangles. It takes UI units around the centre of the current widget, and clips
 /// on the processor, so a scroll view or a filled sprite never costs a draw call.
 class Painter {
- public:
+public:
   struct Rounding {
     float radius = 0;
     /// Above 0, only a line of this width inside the edge.
@@ -77,7 +77,7 @@ class Painter {
   /// The PNG of that path; null, and logged once, when there is none.
   const TextureRef& File(const std::string& path);
 
- private:
+private:
   struct Point {
     Vec2 position;
     Vec2 uv;

@@ -12,7 +12,7 @@ class Painter;
 /// The control that a gamepad or the keyboard works. It finds its own way by where the controls are on the screen,
 /// and shows as a ring until the mouse or a finger is used.
 class Focus {
- public:
+public:
   struct Ring {
     Color color{1, 1, 1, 1};
     Color glow{1, 1, 1, 0.5f};
@@ -32,7 +32,7 @@ class Focus {
   bool Update();
   void PaintRing(Painter& painter, std::span<const PlacedWidget> widgets) const;
 
- private:
+private:
   /// The held direction when it is new or due to repeat, else zero.
   Vec2 TakeStep();
   const FocusTarget* Choose(std::span<const FocusTarget> targets);

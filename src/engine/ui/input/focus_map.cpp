@@ -55,8 +55,8 @@ const FocusTarget* Neighbour(std::span<const FocusTarget> targets, const FocusTa
   for (const FocusTarget& target : targets) {
     const bool sameView = from.view && target.view == from.view;
     if (target.control == from.control || (!sameView && !target.inSight)) continue;
-    const std::optional<float> distance =
-        sameView ? Distance(from.bounds, target.bounds, direction) : Distance(from.revealed, target.revealed, direction);
+    const std::optional<float> distance = sameView ? Distance(from.bounds, target.bounds, direction)
+                                                   : Distance(from.revealed, target.revealed, direction);
     // A list is left along its axis only at its ends.
     const bool alongList = sameView && from.view->horizontal == (direction.x != 0);
     if (!distance || std::pair(!alongList, *distance) >= bestCost) continue;

@@ -25,7 +25,8 @@ bool Has(const std::vector<Handle<Control>>& controls, const Control* control) {
 }  // namespace
 
 bool KeyRouter::WasPressed(const KeyBinding& binding) const {
-  const InputAction* action = actions && !binding.ActionName.empty() ? actions->FindAction(binding.ActionName) : nullptr;
+  const InputAction* action =
+      actions && !binding.ActionName.empty() ? actions->FindAction(binding.ActionName) : nullptr;
   return (action && action->WasPressedThisFrame()) || (binding.key != Key::None && Input()[binding.key].wentDown);
 }
 

@@ -13,7 +13,7 @@ class KeyHold;
 
 /// Works the controls that have keys bound to them.
 class KeyRouter {
- public:
+public:
   /// Where key bindings look their actions up. The game sets it, enabled.
   std::shared_ptr<InputActionAsset> actions;
 
@@ -21,7 +21,7 @@ class KeyRouter {
   void HoldBound();
   void LetGoOfAll() { HoldOnly({}); }
 
- private:
+private:
   friend class KeyBinding;
   friend class KeyHold;
 

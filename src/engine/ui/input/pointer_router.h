@@ -11,7 +11,7 @@ struct Touch;
 
 /// Gives each finger, and the mouse, to the widget it came down on until it lifts.
 class PointerRouter {
- public:
+public:
   static constexpr int kMouseId = -1;
 
   /// Of the touch that is being dispatched, or was last.
@@ -24,7 +24,7 @@ class PointerRouter {
   void Update();
   void CancelAll();
 
- private:
+private:
   struct Grip {
     /// Empty once the press is over, though the finger may still be scrolling.
     Handle<Object> pressed;

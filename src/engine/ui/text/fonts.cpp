@@ -43,8 +43,8 @@ template <typename T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 Bitmap CopyBitmap(const FT_BitmapGlyphRec& source) {
-  Bitmap bitmap{static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows),
-                Vec2(source.left, source.top), {}};
+  Bitmap bitmap{
+      static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), Vec2(source.left, source.top), {}};
   for (int row = 0; row < bitmap.height; ++row) {
     const uint8_t* start = source.bitmap.buffer + row * source.bitmap.pitch;
     bitmap.pixels.insert(bitmap.pixels.end(), start, start + bitmap.width);

@@ -16,7 +16,7 @@ enum class Font : uint8_t { kMedium, kBold, kBlack, kJapanese, kChinese, kIcons 
 
 /// Lengths are in ems, so one shaping serves every size.
 struct ShapedGlyph {
-  uint32_t index = 0;  ///< 0 when the font lacks the character.
+  uint32_t index = 0;    ///< 0 when the font lacks the character.
   uint32_t cluster = 0;  ///< Where its character starts in the text.
   float advance = 0;
   Vec2 offset{0};
@@ -33,7 +33,7 @@ struct Bitmap {
 
 /// The run's typefaces, each opened when it is first needed.
 class Fonts {
- public:
+public:
   Fonts();
   ~Fonts();
 
@@ -48,7 +48,7 @@ class Fonts {
   /// The glyph with an em of `pixels`, thickened all round by `outline` pixels.
   Bitmap Rasterize(Font font, uint32_t glyph, int pixels, float outline);
 
- private:
+private:
   struct State;
   std::unique_ptr<State> _state;
 };
