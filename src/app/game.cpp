@@ -1,0 +1,13 @@
+#include "app/game.h"
+
+#include "content/content.h"
+#include "engine/input/input.h"
+
+namespace hn {
+
+void SetUpGame(Application& app, [[maybe_unused]] const std::filesystem::path& cloudDir) {
+  app.Get<InputState>();
+  RegisterContent(app);
+}
+
+}  // namespace hn
