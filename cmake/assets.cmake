@@ -28,4 +28,8 @@ endfunction()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 bake(svg png ${RSVG_CONVERT} IN -o OUT)
 
+find_file(SOUNDFONT MuseScore_General_Lite.sf3 REQUIRED PATHS /usr/share/sounds/sf3)
+bake(abc ogg ${PROJECT_SOURCE_DIR}/tools/bake/tune ${SOUNDFONT} IN OUT)
+bake(fx ogg ${PROJECT_SOURCE_DIR}/tools/bake/effect IN OUT)
+
 add_custom_target(hollinar_assets DEPENDS ${BAKED_FILES})
