@@ -1,6 +1,7 @@
 #include "content/ui/kit.h"
 #include "engine/input/input_action.h"
 #include "engine/ui/ui_system.h"
+#include "forklift/hn_input_actions.h"
 
 namespace hn::kit {
 namespace {
@@ -54,6 +55,11 @@ Node Root(Node object, int depth) {
   object->Add<UiRoot>().depth = depth;
   UiSystem& ui = Ui();
   ui.focus.ring = {kWhite, theme::kBlue.WithAlpha(0.85f)};
+  if (!ui.keys.actions) {
+    const auto actions = std::make_shared<HN_InputActions>();
+    actions->Enable();
+    ui.keys.actions = {actions, &actions->asset()};
+  }
   return object;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/draw/draw_list.h"
+#include "engine/ui/draw/batch_list.h"
 #include "engine/ui/draw/mask_atlas.h"
 #include "engine/ui/placement.h"
 
@@ -49,7 +49,7 @@ public:
 
   /// Paints a frame by calling `paint`: a second time if the atlas ran full.
   template <class Paint>
-  const DrawList& Frame(const Paint& paint) {
+  const BatchList& Frame(const Paint& paint) {
     _list.Clear();
     paint();
     if (_atlas.IsFull()) {
@@ -91,7 +91,7 @@ private:
 
   Fonts& _fonts;
   MaskAtlas _atlas;
-  DrawList _list;
+  BatchList _list;
   std::map<std::string, TextureRef> _files;
 
   Placement _placement;

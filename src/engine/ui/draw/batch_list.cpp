@@ -1,8 +1,8 @@
-#include "engine/ui/draw/draw_list.h"
+#include "engine/ui/draw/batch_list.h"
 
 namespace hn {
 
-void DrawList::Clear() {
+void BatchList::Clear() {
   for (Batch& batch : _batches) {
     batch.texture = nullptr;
     batch.vertices.clear();
@@ -11,7 +11,7 @@ void DrawList::Clear() {
   _used = 0;
 }
 
-void DrawList::Add(std::span<const OverlayVertex> polygon, const TextureRef& texture) {
+void BatchList::Add(std::span<const OverlayVertex> polygon, const TextureRef& texture) {
   if (polygon.size() < 3) return;
   if (_used == 0 || _batches[_used - 1].texture != texture) {
     if (_used == _batches.size()) _batches.emplace_back();
@@ -25,7 +25,7 @@ void DrawList::Add(std::span<const OverlayVertex> polygon, const TextureRef& tex
   }
 }
 
-void DrawList::Submit(OverlayPainter& target) const {
+void BatchList::Submit(OverlayPainter& target) const {
   for (size_t i = 0; i < _used; ++i) target.Draw({_batches[i].vertices, _batches[i].indices, _batches[i].texture});
 }
 

@@ -8,7 +8,7 @@
 namespace hn {
 
 /// A frame's triangles, in as few batches as their order allows.
-class DrawList {
+class BatchList {
 public:
   void Clear();
   /// A convex polygon.
