@@ -19,6 +19,7 @@ public:
 
   virtual std::string ResponseInfo() const = 0;
   virtual bool CanShow() const = 0;
+  /// The listener may destroy the ad.
   virtual void Show(Listener listener) = 0;
 };
 

@@ -21,7 +21,7 @@ public:
   virtual void ShowConsentFormIfRequired(Done dismissed) = 0;
   virtual bool CanRequestAds() const = 0;
 
-  /// Whether the player must be offered a way to change the consent; unknown until the first update.
+  /// Whether the player must be offered a way to change the consent.
   virtual PrivacyOptionsRequirement PrivacyOptions() const = 0;
   virtual void ShowPrivacyOptionsForm(Done dismissed) = 0;
 

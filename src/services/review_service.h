@@ -6,9 +6,7 @@
 namespace hn {
 
 /// Leave to show the review prompt once.
-struct ReviewInfo {
-  int ticket = 0;
-};
+struct ReviewInfo {};
 
 /// The platform's "rate this game" prompt. Answers come on a later frame.
 class IReviewService {

@@ -19,6 +19,7 @@ CloudAvailabilityState AvailabilityFromError(std::string_view error);
 class CloudConnection {
 public:
   static constexpr const char* kNoProvider = "No cloud provider available.";
+  static constexpr const char* kCopyUnread = "The cloud copy has not been read yet.";
 
   void SetProvider(std::unique_ptr<ICloudSaveProvider> provider) { _provider = std::move(provider); }
   bool HasProvider() const { return _provider != nullptr; }

@@ -65,11 +65,11 @@ public:
 
 private:
   int& StatusOf(const MissionTask& task) { return playerMissionsDataTable.at(task.id); }
-  bool AwaitsClaim(const MissionTask& task) const;
+  void SetStatus(const MissionTask& task, MissionStatus status);
   void CompleteIfReached(const MissionTask& task);
   void ResetStatuses(int firstId, int lastId);
-  bool LoadDailyMissions();
-  void LoadWeeklyMission();
+  void RenewDailyMissionsIfDue();
+  void RenewWeeklyMissionIfDue();
 
   std::array<int, kMissionIdCount> playerMissionsDataTable{};
 };
