@@ -7,7 +7,7 @@ namespace hn {
 /// Starts the analytics service and tells `HNAnalytics` when it can be used. The first one lives for the whole run;
 /// any later one destroys its own object.
 class AnalyticsServiceManager : public Component {
- public:
+public:
   /// Null until one has been created.
   static AnalyticsServiceManager* Instance();
 
@@ -16,19 +16,19 @@ class AnalyticsServiceManager : public Component {
 
   void OnCreate() override;
 
- private:
+private:
   bool _isReady = false;
 };
 
 /// A debugging aid: shows in the log that events get through.
 class AnalyticsTestMainMenu : public Component {
- public:
+public:
   void OnFirstFrame() override;
 };
 
 /// Starts the platform's online services, without waiting for them.
 class InitializeOnlineServices : public Component {
- public:
+public:
   static constexpr const char* environment = "production";
 
   void OnFirstFrame() override;

@@ -8,7 +8,7 @@ namespace hn {
 
 /// Books the come-back reminder at each launch, and clears what is on display whenever the game comes to the front.
 class mobileNotifications : public Component {
- public:
+public:
   static constexpr int _idDaily = 0;
   static constexpr int _idPallet = 1;
 

@@ -12,8 +12,9 @@ void PlayerDataManager::TryCloudSaveAfterMilestone(const std::string& descriptio
 
   const auto success = [description] { log::Info("Milestone cloud save success: {}", description); };
   if (!ignoreThrottle) {
-    cloud->SaveCurrentLocalToCloudIfAvailableThrottled(
-        description, success, [](const std::string& error) { log::Warn("Milestone cloud save skipped/failed: {}", error); });
+    cloud->SaveCurrentLocalToCloudIfAvailableThrottled(description, success, [](const std::string& error) {
+      log::Warn("Milestone cloud save skipped/failed: {}", error);
+    });
     return;
   }
   const auto failure = [](const std::string& error) { log::Warn("Milestone cloud save failed: {}", error); };

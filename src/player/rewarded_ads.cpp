@@ -50,8 +50,9 @@ void RewardedAds::ShowRewardedInterstitialAd() {
           },
       .failed =
           [this](const std::string& error) {
-            log::Error("Rewarded interstitial ad failed to open full screen content with error : {}. Reloading Rewarded Ad.",
-                       error);
+            log::Error(
+                "Rewarded interstitial ad failed to open full screen content with error : {}. Reloading Rewarded Ad.",
+                error);
             ReloadAfterShowing();
           },
   });

@@ -14,7 +14,7 @@ float VolumeOf(PlayerSetting level) {
 
 }  // namespace
 
-void SoundManager::SetVolume(float value) { Ui().soundVolume = volume = value; }
+void SoundManager::SetVolume(float value) { Ui().volume = volume = value; }
 
 void SoundManager::ApplySettings() {
   SetVolume(VolumeOf(SETTING_SFX_LEVEL));

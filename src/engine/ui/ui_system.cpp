@@ -30,8 +30,8 @@ UiSystem::UiSystem() {
 
 UiSystem::~UiSystem() { App().Get<Graphics>().overlay = nullptr; }
 
-void UiSystem::PlaySound(std::string_view clip, float clipVolume) const {
-  if (volume > 0) Audio().PlayOneShot(clip, clipVolume * volume);
+void UiSystem::PlaySound(std::string_view clip, float clipVolume, float pitch) const {
+  if (volume > 0) Audio().PlayOneShot(clip, clipVolume * volume, pitch);
 }
 
 void UiSystem::Click(Object& object) {

@@ -25,7 +25,7 @@ public:
 
   /// Scales every sound that the UI plays, 0 to 1.
   float volume = 1;
-  void PlaySound(std::string_view clip, float clipVolume = 1) const;
+  void PlaySound(std::string_view clip, float clipVolume = 1, float pitch = 1) const;
 
   /// Clicks an object as a tap would: its components hear OnClick, and its button fires.
   void Click(Object& object);

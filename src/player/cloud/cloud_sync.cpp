@@ -123,7 +123,8 @@ bool CloudSync::Refuse(const Caller& caller) {
   }
   if (!_connection.CanUseCloud()) {
     log::Warn("Sync aborted: CanUseCloud=false, IsInitialized={}, IsAuthenticated={}, Provider={}",
-              BoolText(_connection.IsInitialized()), BoolText(_connection.IsAuthenticated()), _connection.ProviderName());
+              BoolText(_connection.IsInitialized()), BoolText(_connection.IsAuthenticated()),
+              _connection.ProviderName());
     _connection.SetAvailabilityState(State::NoPlatformLogin);
     return refuse("Cloud provider is not ready (initialize/authenticate first).", "Cloud provider is not ready.");
   }

@@ -14,7 +14,7 @@ namespace hn {
 /// Every run ends in the result callback; if anything went wrong, the failure callback comes first.
 /// A download does not raise `OnPlayerDataReloaded`: whoever asked sees it in the result.
 class CloudSync {
- public:
+public:
   using Done = std::function<void(const CloudSyncResult&)>;
 
   CloudSync(CloudConnection& connection, ILocalSave& local) : _connection(connection), _local(local) {}
@@ -27,7 +27,7 @@ class CloudSync {
 
   bool IsSyncing() const { return _isSyncing; }
 
- private:
+private:
   struct Caller {
     Done done;
     CloudFailure failure;

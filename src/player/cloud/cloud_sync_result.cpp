@@ -9,7 +9,8 @@
 namespace hn {
 
 const char* ToString(CloudSyncAction action) {
-  constexpr std::array kNames{"None", "UploadedLocalToCloud", "DownloadedCloudToLocal", "KeptLocal", "KeptCloud", "Failed"};
+  constexpr std::array kNames{"None",  "UploadedLocalToCloud", "DownloadedCloudToLocal", "KeptLocal", "KeptCloud",
+                              "Failed"};
   return kNames.at(static_cast<int>(action));
 }
 

@@ -43,7 +43,8 @@ void Rewards::Grant(const RewardData& item, IRewardView& view) {
   _save.SaveUserData();
 
   const int marker = item.type == Decal ? item.globalId : ItemsOf(item.type).Local(item.globalId);
-  _player.items.SetNewItems(item.type == Forklift, item.type == Paint, item.type == Operator, item.type == Decal, marker);
+  _player.items.SetNewItems(item.type == Forklift, item.type == Paint, item.type == Operator, item.type == Decal,
+                            marker);
 }
 
 }  // namespace hn

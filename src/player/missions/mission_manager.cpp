@@ -41,7 +41,7 @@ void MissionManager::LoadMissionsData() {
   // Everything is read before anything is drawn: a draw stores all the statuses, and keeps what awaits its claim.
   const Preferences& preferences = App().Get<Preferences>();
   playerMissionsDataTable = mission_store::ReadStatuses();
-  for (int slot = 0; MissionTask& task : currentDailyMissionsDataTable) task = mission_store::ReadDaily(slot++);
+  for (int slot = 0; MissionTask & task : currentDailyMissionsDataTable) task = mission_store::ReadDaily(slot++);
   currentWeeklyMissionDataTable = mission_store::ReadWeekly();
   dailyMissionResetTime = preferences.GetString(mission_store::kDailyResetTime);
   weeklyMissionResetTime = preferences.GetString(mission_store::kWeeklyResetTime);

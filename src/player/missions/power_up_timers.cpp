@@ -38,7 +38,7 @@ void PowerUpTimers::ActivatePowerUp(int index, const std::string& endTime) {
 }
 
 void PowerUpTimers::LoadPowerUpStatus() {
-  for (int index = 0; std::string& status : _currentPowerUpsResetTimesDataTable) {
+  for (int index = 0; std::string & status : _currentPowerUpsResetTimesDataTable) {
     status = App().Get<Preferences>().GetString(KeyOf(index++), status);
   }
 }

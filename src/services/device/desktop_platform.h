@@ -5,7 +5,7 @@
 namespace hn {
 
 class DesktopPlatform final : public IPlatformService {
- public:
+public:
   /// Web addresses only: the system would just as readily run a file.
   void OpenUrl(const std::string& url) override;
   /// Minimises the window.

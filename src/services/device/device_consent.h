@@ -6,7 +6,7 @@ namespace hn {
 
 /// Nothing leaves the device, so no form is needed at launch. The privacy form turns the offers on and off.
 class DeviceConsent final : public IConsentService {
- public:
+public:
   void UpdateConsentInfo(bool underAgeOfConsent, Done done) override;
   void ShowConsentFormIfRequired(Done dismissed) override;
   bool CanRequestAds() const override;

@@ -8,7 +8,7 @@ namespace hn {
 
 /// Writes events as JSON lines. A full file takes the place of the one before it, so there are never more than two.
 class FileAnalytics final : public IAnalyticsService {
- public:
+public:
   static constexpr std::uintmax_t kMaxFileSize = 256 * 1024;
 
   explicit FileAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
@@ -19,7 +19,7 @@ class FileAnalytics final : public IAnalyticsService {
   void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
 
- private:
+private:
   void Append(const std::string& line) const;
 
   std::filesystem::path _file;

@@ -41,7 +41,8 @@ void FolderGamesService::ReportAchievementProgress(const std::string& id, double
 }
 
 void FolderGamesService::IncrementAchievement(const std::string& id, int steps) {
-  if (const auto achievement = FindAchievement(id)) _folder.RaiseAchievement(id, std::int64_t{achievement->steps} + steps);
+  if (const auto achievement = FindAchievement(id))
+    _folder.RaiseAchievement(id, std::int64_t{achievement->steps} + steps);
 }
 
 void FolderGamesService::ReportScore(std::int64_t score, const std::string& leaderboardId) {

@@ -11,7 +11,7 @@ namespace hn {
 /// The games service in a folder. Installations that share the folder share their progress; where it cannot be used,
 /// nobody is signed in.
 class FolderGamesService final : public IGamesService, public System {
- public:
+public:
   explicit FolderGamesService(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
   void Activate() override {}
@@ -30,7 +30,7 @@ class FolderGamesService final : public IGamesService, public System {
   void ShowAchievements() override;
   void ShowLeaderboard(const std::string& leaderboardId) override;
 
- private:
+private:
   struct Fetched {
     SavedGameRequestStatus status;
     GamesFolder::SavedGame game;

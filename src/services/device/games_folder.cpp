@@ -31,7 +31,8 @@ bool GamesFolder::Prepare() const {
 }
 
 bool GamesFolder::IsSavedGameName(const std::string& name) {
-  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 std::optional<GamesFolder::SavedGame> GamesFolder::ReadSavedGame(const std::string& name) const {

@@ -12,7 +12,7 @@ namespace hn {
 
 /// The files of the games service. Nothing is cached, since another installation may share the folder.
 class GamesFolder {
- public:
+public:
   struct SavedGame {
     SavedGameMetadata metadata;
     Bytes data;
@@ -37,7 +37,7 @@ class GamesFolder {
   std::vector<LeaderboardScore> Scores(const std::string& board) const;
   void AddScore(const std::string& board, LeaderboardScore entry) const;
 
- private:
+private:
   std::filesystem::path _path;
 };
 

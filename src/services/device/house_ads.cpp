@@ -8,7 +8,7 @@ namespace hn {
 namespace {
 
 class HouseAd final : public IRewardedAd {
- public:
+public:
   std::string ResponseInfo() const override { return "house ad"; }
 
   bool CanShow() const override { return !_shown && App().Require<IConsentService>().CanRequestAds(); }
@@ -21,7 +21,7 @@ class HouseAd final : public IRewardedAd {
     });
   }
 
- private:
+private:
   bool _shown = false;
 };
 

@@ -6,7 +6,7 @@ namespace hn {
 
 /// The game's own panel in place of an advertiser's. Watched to the end of its countdown, it grants the reward.
 class HouseAds final : public IAdsService {
- public:
+public:
   static constexpr float kSeconds = 5;
 
   void Start(std::function<void()> started) override;

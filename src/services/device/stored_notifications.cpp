@@ -22,7 +22,8 @@ StoredNotifications::StoredNotifications(std::filesystem::path file) : _file(std
 NotificationStatus StoredNotifications::Status(int id) const {
   const auto entry = _schedule.find(id);
   if (entry == _schedule.end()) return NotificationStatus::Unknown;
-  return LocalNow() < entry->second.notification.fireTime ? NotificationStatus::Scheduled : NotificationStatus::Delivered;
+  return LocalNow() < entry->second.notification.fireTime ? NotificationStatus::Scheduled
+                                                          : NotificationStatus::Delivered;
 }
 
 void StoredNotifications::Send(int id, const Notification& notification, const std::string& channelId) {

@@ -9,7 +9,7 @@ namespace hn {
 
 /// A schedule in a file. A notification counts as delivered from its fire time until it is cancelled.
 class StoredNotifications final : public INotificationService {
- public:
+public:
   struct Entry {
     Notification notification;
     std::string channel;
@@ -30,7 +30,7 @@ class StoredNotifications final : public INotificationService {
   void CancelAllScheduled() override { CancelAll(NotificationStatus::Scheduled); }
   void CancelAllDisplayed() override { CancelAll(NotificationStatus::Delivered); }
 
- private:
+private:
   void CancelAll(NotificationStatus status);
   void Store() const;
 
