@@ -1,5 +1,7 @@
 #include "player/analytics.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "player/analytics_service_manager.h"

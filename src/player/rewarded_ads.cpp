@@ -1,5 +1,7 @@
 #include "player/rewarded_ads.h"
 
+#include <utility>
+
 #include "build_settings.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"

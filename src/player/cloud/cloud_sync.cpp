@@ -1,6 +1,7 @@
 #include "player/cloud/cloud_sync.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/texts.h"
 

@@ -1,6 +1,7 @@
 #include "services/device/folder_games_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/application.h"
 #include "services/local_time.h"
