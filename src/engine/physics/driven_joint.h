@@ -8,6 +8,10 @@
 
 namespace hn {
 
+namespace sim {
+class JointChain;
+}
+
 enum class Axis { X, Y, Z };
 
 /// Slides and turns its object away from where it was built, with servos that follow a target.
@@ -21,7 +25,7 @@ enum class Axis { X, Y, Z };
 ///           tines       DrivenJoint: slides along x; RigidBody, and the colliders on or below it
 ///
 /// The first joint of a chain yields to forces beyond its servos; the others only slide, and never yield. Every
-/// object of the chain is posed by physics. Without a body the objects simply follow their targets.
+/// object of the chain is posed by physics. A body held to the world passes through static colliders.
 class DrivenJoint : public Component {
 public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -61,7 +65,8 @@ protected:
   void OnDisable() override;
 
 private:
-  friend class JointChain;
+  friend class sim::JointChain;
+  std::optional<Transform> _rest;
   float _travel = 0.0f;
   float _angle = 0.0f;
 };

@@ -7,6 +7,10 @@
 
 namespace hn {
 
+namespace sim {
+class Hinge;
+}
+
 /// Lets its object swing about an axis through its origin. Angles are in degrees from where it was built.
 ///
 /// With a `RigidBody` on the object it holds that body to the nearest body above it, or to the world: a barrier, a
@@ -43,7 +47,8 @@ protected:
   void OnDisable() override;
 
 private:
-  friend class Hinge;
+  friend class sim::Hinge;
+  std::optional<Transform> _rest;
   float _angle = 0.0f;
 };
 

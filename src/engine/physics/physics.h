@@ -11,7 +11,9 @@
 
 namespace hn {
 
+namespace sim {
 class Simulation;
+}
 
 struct RayHit {
   Collider* collider = nullptr;
@@ -39,11 +41,13 @@ public:
   /// The enabled colliders, oldest first.
   std::vector<Collider*> Colliders(const Filter& filter = {}) const;
 
-  /// For the physics components.
-  Simulation& GetSimulation() { return *_simulation; }
+  void BeforeFixedStep() override;
+  void FixedStep() override;
+  void AfterFixedSteps(float blend) override;
 
 private:
-  std::unique_ptr<Simulation> _simulation;
+  friend class sim::Simulation;
+  std::unique_ptr<sim::Simulation> _simulation;
 };
 
 }  // namespace hn

@@ -7,7 +7,9 @@
 
 namespace hn {
 
-class BodyState;
+namespace sim {
+class Body;
+}
 
 /// Lets physics move its object. Its shape is every collider on and below the object, down to the next body.
 ///
@@ -49,8 +51,8 @@ protected:
   void OnDisable() override;
 
 private:
-  friend class Simulation;
-  BodyState* _state = nullptr;
+  friend class sim::Body;
+  sim::Body* _state = nullptr;
 };
 
 }  // namespace hn

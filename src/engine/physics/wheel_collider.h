@@ -5,6 +5,10 @@
 
 namespace hn {
 
+namespace sim {
+class Vehicle;
+}
+
 /// A sprung, driven and braked wheel of the nearest `RigidBody` above it.
 ///
 /// Its object marks the wheel's centre with the vehicle standing unladen, and must not be the one that shows the
@@ -46,7 +50,7 @@ protected:
   void OnDisable() override;
 
 private:
-  friend class Vehicle;
+  friend class sim::Vehicle;
   float _rpm = 0.0f;
   float _load = 0.0f;
   float _compression = 0.0f;
