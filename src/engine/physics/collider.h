@@ -29,11 +29,11 @@ enum class ColliderKind {
 class Collider : public Component {
 public:
   Collider() = default;
-  explicit Collider(Shape shape, Vec3 center = Vec3(0.0f), ColliderKind kind = ColliderKind::Solid)
+  explicit Collider(ColliderShape shape, Vec3 center = Vec3(0.0f), ColliderKind kind = ColliderKind::Solid)
       : shape(std::move(shape)), center(center), _kind(kind) {}
 
   // Read whenever the collider is enabled.
-  Shape shape;
+  ColliderShape shape;
   Vec3 center{0.0f};                      ///< In the object's space.
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  ///< In the object's space.
   float friction = 0.75f;                 ///< Multiplied by the other party's. A body's own value replaces it.

@@ -31,7 +31,7 @@ public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
   struct Slide {
-    Axis axis = Axis::Y;  ///< Of the parent's space.
+    Axis axis = Axis::Y;  ///< Of the parent's space. It leans with the turn, as a mast does.
     /// The wanted travel along the axis is the dot product of this and `targetPosition`.
     Vec3 input{0.0f, 1.0f, 0.0f};
     float pushForce = 50000.0f;  ///< Newtons towards the positive end.

@@ -43,13 +43,13 @@ std::vector<Vec3> BoxCorners(Vec3 size, bool wedge) {
   return corners;
 }
 
-std::vector<Vec3> LocalCorners(const Shape& shape) {
-  return std::visit(Match{[](const BoxShape& s) { return BoxCorners(s.size, false); },
-                          [](const WedgeShape& s) { return BoxCorners(s.size, true); },
-                          [](const SphereShape& s) { return Prism(s.radius, 2 * s.radius); },
-                          [](const ConvexShape& s) { return s.points; },
-                          [](const auto& s) { return Prism(s.radius, s.height); }},
-                    shape);
+std::vector<Vec3> LocalCorners(const ColliderShape& shape) {
+  return std::visit(
+      Match{[](const BoxShape& s) { return BoxCorners(s.size, false); },
+            [](const WedgeShape& s) { return BoxCorners(s.size, true); },
+            [](const SphereShape& s) { return Prism(s.radius, 2 * s.radius); },
+            [](const ConvexShape& s) { return s.points; }, [](const auto& s) { return Prism(s.radius, s.height); }},
+      shape);
 }
 
 /// Cuts a ray down to the part that lies behind every plane it is given.
@@ -90,7 +90,7 @@ private:
   ShapeHit _entry{-1.0f};
 };
 
-std::optional<ShapeHit> SweepPoint(const Shape& shape, Vec3 origin, Vec3 direction, float length) {
+std::optional<ShapeHit> SweepPoint(const ColliderShape& shape, Vec3 origin, Vec3 direction, float length) {
   const auto convex = MakeBulletShape(shape);
   const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + direction * length));
@@ -103,12 +103,6 @@ std::optional<ShapeHit> SweepPoint(const Shape& shape, Vec3 origin, Vec3 directi
 
 }  // namespace
 
-bool Bounds::Overlaps(const Bounds& other) const {
-  return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-}
-
-Bounds Bounds::Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-
 std::vector<Vec3> PlacedShape::Corners() const {
   std::vector<Vec3> corners = LocalCorners(shape);
   for (Vec3& corner : corners) corner = position + rotation * corner;
@@ -116,17 +110,15 @@ std::vector<Vec3> PlacedShape::Corners() const {
 }
 
 Bounds PlacedShape::GetBounds() const {
-  const std::vector<Vec3> corners = Corners();
-  if (corners.empty()) return {position, position};
-  Bounds bounds{corners.front(), corners.front()};
-  for (Vec3 corner : corners) bounds = bounds.Joined({corner, corner});
+  Bounds bounds;
+  for (Vec3 corner : Corners()) bounds.Add(corner);
   return bounds;
 }
 
-Shape Scaled(const Shape& shape, Vec3 scale) {
+ColliderShape Scaled(const ColliderShape& shape, Vec3 scale) {
   const Vec3 factor = glm::abs(scale);
   const float across = std::max(factor.x, factor.z);
-  Shape scaled = shape;
+  ColliderShape scaled = shape;
   std::visit(Match{[&](BoxShape& s) { s.size *= factor; }, [&](WedgeShape& s) { s.size *= factor; },
                    [&](SphereShape& s) { s.radius *= std::max(across, factor.y); },
                    [&](ConvexShape& s) {
@@ -142,7 +134,7 @@ Shape Scaled(const Shape& shape, Vec3 scale) {
 
 bool Overlap(const PlacedShape& a, const PlacedShape& b) {
   return sim::Overlap(*MakeBulletShape(a.shape), ToBullet(a.position, a.rotation), *MakeBulletShape(b.shape),
-                 ToBullet(b.position, b.rotation));
+                      ToBullet(b.position, b.rotation));
 }
 
 std::optional<ShapeHit> Raycast(const PlacedShape& target, Vec3 origin, Vec3 direction, float maxDistance) {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/bounds.h"
 
 namespace hn {
 
@@ -40,22 +40,11 @@ struct ConvexShape {
   std::vector<Vec3> points;
 };
 
-using Shape = std::variant<BoxShape, SphereShape, CylinderShape, CapsuleShape, WedgeShape, ConvexShape>;
-
-/// An axis-aligned box.
-struct Bounds {
-  Vec3 min{0.0f};
-  Vec3 max{0.0f};
-
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return max - min; }
-  bool Overlaps(const Bounds& other) const;
-  Bounds Joined(const Bounds& other) const;
-};
+using ColliderShape = std::variant<BoxShape, SphereShape, CylinderShape, CapsuleShape, WedgeShape, ConvexShape>;
 
 /// A shape at its final size, somewhere in space.
 struct PlacedShape {
-  Shape shape;
+  ColliderShape shape;
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -65,7 +54,7 @@ struct PlacedShape {
 };
 
 /// The shape stretched along its own axes. Round shapes stay round and take the largest factor across them.
-Shape Scaled(const Shape& shape, Vec3 scale);
+ColliderShape Scaled(const ColliderShape& shape, Vec3 scale);
 
 /// True when the two shapes share some space.
 bool Overlap(const PlacedShape& a, const PlacedShape& b);

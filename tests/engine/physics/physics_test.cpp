@@ -33,7 +33,8 @@ class PhysicsTest : public testing::Test {
 protected:
   PhysicsTest() { Static("Floor", {0, -0.5f, 0}, BoxShape{{100, 1, 100}}); }
 
-  static Object& Static(std::string name, Vec3 at, Shape shape = BoxShape{}, ColliderKind kind = ColliderKind::Solid) {
+  static Object& Static(std::string name, Vec3 at, ColliderShape shape = BoxShape{},
+                        ColliderKind kind = ColliderKind::Solid) {
     Object& object = Scenes().CreateObject(std::move(name));
     object.SetPosition(at);
     object.Add<Collider>(std::move(shape), Vec3(0), kind);
@@ -41,7 +42,7 @@ protected:
     return object;
   }
 
-  static Object& Loose(std::string name, Vec3 at, Shape shape = BoxShape{}, float mass = 10) {
+  static Object& Loose(std::string name, Vec3 at, ColliderShape shape = BoxShape{}, float mass = 10) {
     Object& object = Static(std::move(name), at, std::move(shape));
     Scenes().Build([&] { object.Add<RigidBody>().mass = mass; });
     return object;
@@ -61,14 +62,14 @@ protected:
 };
 
 TEST_F(PhysicsTest, EveryShapeComesToRestOnTheFloor) {
-  const Shape shapes[] = {BoxShape{},
-                          SphereShape{},
-                          CylinderShape{},
-                          CapsuleShape{0.5f, 1},
-                          WedgeShape{{1, 1, 2}},
-                          ConvexShape{PlacedShape{BoxShape{}}.Corners()}};
+  const ColliderShape shapes[] = {BoxShape{},
+                                  SphereShape{},
+                                  CylinderShape{},
+                                  CapsuleShape{0.5f, 1},
+                                  WedgeShape{{1, 1, 2}},
+                                  ConvexShape{PlacedShape{BoxShape{}}.Corners()}};
   std::vector<Object*> objects;
-  for (const Shape& shape : shapes) objects.push_back(&Loose("Thing", {3.0f * objects.size(), 0.6f, 0}, shape));
+  for (const ColliderShape& shape : shapes) objects.push_back(&Loose("Thing", {3.0f * objects.size(), 0.6f, 0}, shape));
   _run.Run(6);
   for (Object* object : objects) {
     EXPECT_NEAR(object->Position().y, 0.5f, 0.01f) << object->Position().x;
@@ -145,7 +146,7 @@ TEST_F(PhysicsTest, AKinematicBodyCarriesWhatStandsOnIt) {
   Object& crate = Loose("Crate", {0, 1.6f, 0});
   for (int i = 0; i < 300; ++i) {
     cart.SetPosition(cart.Position() + kRight * 0.01f);
-    _run.Frames();
+    _run.app.Step(kFixedStep);
   }
   EXPECT_NEAR(cart.Position().x, 3, 1e-3f);
   EXPECT_NEAR(crate.Position().x, 3, 0.2f);

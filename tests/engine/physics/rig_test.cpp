@@ -168,7 +168,8 @@ TEST(ForkliftRig, EveryJointOfTheChainMovesTheLoad) {
 
   EXPECT_NEAR(rig.carriage->Travel(), 1, 0.005f);
   EXPECT_NEAR(Degrees(rig.carriage->Angle()), -8, 0.2f);
-  EXPECT_LT(glm::distance(rig.carriage->Owner().LocalPosition(), Vec3(0, 1.3f, 0.4f)), 0.005f);
+  const Vec3 upTheMast = Vec3(0, 0.3f, 0.4f) + AngleAxis(-8, kRight) * kUp;
+  EXPECT_LT(glm::distance(rig.carriage->Owner().LocalPosition(), upTheMast), 0.005f);
   EXPECT_NEAR(rig.pallet->Position().x, -0.2f, 0.01f);
   EXPECT_LT(glm::distance(rig.PalletOnForks(), seat), 0.01f);
 }

@@ -44,7 +44,10 @@ Body* Body::Of(const btCollisionObject& object) {
   return btRigidBody::upcast(&object) ? static_cast<Body*>(object.getUserPointer()) : nullptr;
 }
 
-void Body::AddPiece(Piece& piece) { _pieces.push_back(&piece); }
+void Body::AddPiece(Piece& piece) {
+  _pieces.push_back(&piece);
+  _body.activate();
+}
 
 void Body::RemovePiece(Piece& piece) {
   std::erase(_pieces, &piece);
@@ -103,14 +106,14 @@ void Body::Rebuild() {
   _wantedCenter = _source.centerOfMass;
 
   std::vector<const Piece*> solids;
-  std::optional<Bounds> extent;
+  Bounds extent;
   for (const Piece* piece : _pieces) {
     if (!piece->IsSolid()) continue;
     solids.push_back(piece);
-    const Bounds own = PlacedShape{piece->Placed().shape, piece->Offset().position, piece->Offset().rotation}.GetBounds();
-    extent = extent ? extent->Joined(own) : own;
+    extent.Add(PlacedShape{piece->Placed().shape, piece->Offset().position, piece->Offset().rotation}.GetBounds());
   }
-  _center = _wantedCenter ? *_wantedCenter * Owner().World().scale : extent.value_or(Bounds{}).Center();
+  if (extent.Empty()) extent = {Vec3(-0.5f), Vec3(0.5f)};
+  _center = _wantedCenter ? *_wantedCenter * Owner().World().scale : extent.Center();
 
   auto compound = std::make_unique<btCompoundShape>();
   _compoundShapes.clear();
@@ -127,7 +130,7 @@ void Body::Rebuild() {
   if (!_source.inertiaBox && solids.size() == 1 && std::holds_alternative<SphereShape>(solids[0]->Placed().shape)) {
     solids[0]->BulletShape()->calculateLocalInertia(mass, inertia);
   } else {
-    const Vec3 size = _source.inertiaBox.value_or(extent ? extent->Size() : Vec3(1.0f));
+    const Vec3 size = _source.inertiaBox.value_or(extent.Size());
     btBoxShape(ToBullet(size * 0.5f)).calculateLocalInertia(mass, inertia);
   }
   _body.setMassProps(mass, inertia);
@@ -158,10 +161,10 @@ void Body::FinishStep() {
 }
 
 void Body::PlacePieces() {
-  _bounds = {_trail.current.position, _trail.current.position};
+  _bounds = {};
   for (Piece* piece : _pieces) {
     piece->Place(_trail.current);
-    _bounds = _bounds.Joined(piece->GetBounds());
+    _bounds.Add(piece->GetBounds());
   }
 }
 

@@ -13,7 +13,7 @@ constexpr float kMargin = 0.004f;
 
 }  // namespace
 
-std::unique_ptr<btConvexShape> MakeBulletShape(const Shape& shape) {
+std::unique_ptr<btConvexShape> MakeBulletShape(const ColliderShape& shape) {
   if (const auto* sphere = std::get_if<SphereShape>(&shape)) return std::make_unique<btSphereShape>(sphere->radius);
   if (const auto* capsule = std::get_if<CapsuleShape>(&shape)) {
     return std::make_unique<btCapsuleShape>(capsule->radius, std::max(capsule->height - 2 * capsule->radius, 0.0f));

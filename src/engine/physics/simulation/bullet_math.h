@@ -17,7 +17,7 @@ inline btTransform ToBullet(Vec3 position, Quat rotation) {
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-std::unique_ptr<btConvexShape> MakeBulletShape(const Shape& shape);
+std::unique_ptr<btConvexShape> MakeBulletShape(const ColliderShape& shape);
 
 bool Overlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB);
 

@@ -36,8 +36,8 @@ void Hinge::HoldBody() {
 
   _rows->Clear();
   for (const btVector3& direction : {axis, across[0], across[1]}) {
-    _rows->AddLinear(pose.getOrigin(), direction, (rest.getOrigin() - pose.getOrigin()).dot(direction) * kCorrectionRate,
-                     {});
+    _rows->AddLinear(pose.getOrigin(), direction,
+                     (rest.getOrigin() - pose.getOrigin()).dot(direction) * kCorrectionRate, {});
   }
   for (const btVector3& direction : across) _rows->AddAngular(direction, skew.dot(direction) * kCorrectionRate, {});
 
@@ -46,7 +46,8 @@ void Hinge::HoldBody() {
     if (motor.freeSpin) (motor.targetVelocity > 0 ? effort.min : effort.max) = 0;
     _rows->AddAngular(axis, Radians(motor.targetVelocity), effort);
   } else if (const auto& spring = _joint.spring; spring.spring > 0) {
-    // The speed at which spring and damper cancel, with no more torque than the two could give: stable at any stiffness.
+    // The speed at which spring and damper cancel, with no more torque than the two could give: stable at any
+    // stiffness.
     const float stretch = Radians(spring.targetPosition - _joint._angle);
     const float torque =
         spring.spring * std::abs(stretch) + spring.damper * std::abs(_body->Bullet().getAngularVelocity().dot(axis));

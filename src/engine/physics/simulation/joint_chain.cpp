@@ -54,7 +54,8 @@ void JointChain::Ease(Link& link) {
     value = MoveTowards(value, Lerp(value, target, share), maxSpeed * kSubstep);
   };
   if (const auto& slide = joint.slide) {
-    ease(link.travel, std::clamp(glm::dot(joint.targetPosition, slide->input), slide->min, slide->max), slide->maxSpeed);
+    ease(link.travel, std::clamp(glm::dot(joint.targetPosition, slide->input), slide->min, slide->max),
+         slide->maxSpeed);
   }
   if (const auto& turn = joint.turn) {
     ease(link.angle, glm::dot(AxisTimesAngle(joint.targetRotation), turn->input), turn->maxSpeed);
@@ -76,7 +77,9 @@ JointChain::Head JointChain::MeasureHead(const btTransform& tail) const {
   const Transform& rest = *_links.front().joint->_rest;
   Head head{_mount.Frame(), _body.Frame() * tail.inverse()};
   head.local = Pose::Of(head.frame.inverseTimes(head.pose));
-  head.offset = head.local.position - rest.position * _mount.Scale();
+  const auto& turn = _links.front().joint->turn;
+  head.track = turn ? glm::angleAxis(_links.front().angle, glm::mat3(1)[Index(turn->axis)]) : kNoRotation;
+  head.offset = glm::conjugate(head.track) * (head.local.position - rest.position * _mount.Scale());
   head.turn = AxisTimesAngle(head.local.rotation * glm::conjugate(rest.rotation));
   head.local.position /= _mount.Scale();
   return head;
@@ -88,9 +91,16 @@ void JointChain::BeforeSubstep() {
   const Link before = _links.front();
   for (Link& link : _links) Ease(link);
   const Link& after = _links.front();
-  const btVector3 tailVelocity = head.pose.getBasis() * (Tail().getOrigin() - tail.getOrigin()) / kSubstep;
   const auto& slide = after.joint->slide;
   const auto& turn = after.joint->turn;
+  const btMatrix3x3 track = head.frame.getBasis() * btMatrix3x3(ToBullet(head.track));
+
+  // How the held point moves while the slide stands still: along with the other links, and around the turn.
+  btVector3 carried = head.pose.getBasis() * (Tail().getOrigin() - tail.getOrigin()) / kSubstep;
+  if (turn) {
+    const btVector3 spin = track.getColumn(Index(turn->axis)) * (after.angle - before.angle) / kSubstep;
+    carried += spin.cross(track * ToBullet(head.offset));
+  }
 
   _rows.Clear();
   for (int i = 0; i < 3; ++i) {
@@ -103,9 +113,9 @@ void JointChain::BeforeSubstep() {
     }
   }
   for (int i = 0; i < 3; ++i) {
-    const btVector3 axis = head.frame.getBasis().getColumn(i);
+    const btVector3 axis = track.getColumn(i);
     const auto addRow = [&](float velocity, SolverRows::Effort effort) {
-      _rows.AddLinear(head.pose.getOrigin(), axis, velocity + tailVelocity.dot(axis), effort);
+      _rows.AddLinear(head.pose.getOrigin(), axis, velocity + carried.dot(axis), effort);
     };
     if (slide && Index(slide->axis) == i) {
       addRow(ServoSpeed(head.offset[i], before.travel, after.travel, slide->maxSpeed),

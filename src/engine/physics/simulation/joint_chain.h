@@ -33,7 +33,8 @@ private:
     btTransform frame;  // of the mount
     btTransform pose;
     Pose local;
-    Vec3 offset;  // from rest, in metres
+    Quat track;   // the turn that the slide's axes have made
+    Vec3 offset;  // from rest along those axes, in metres
     Vec3 turn;    // from rest, as axis times angle
   };
 
