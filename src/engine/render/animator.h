@@ -20,6 +20,8 @@ class Animator : public Component {
 public:
   /// Throws ContentError when the file is missing or has a mistake.
   explicit Animator(std::string_view animations);
+  /// The set must outlive the animator.
+  explicit Animator(const AnimationSet& set) : _set(set) {}
 
   /// Flags and triggers that no clip knows are harmless.
   void SetBool(std::string_view flag, bool value);
@@ -41,27 +43,28 @@ private:
   /// One channel of one object.
   struct Binding {
     Handle<Object> object;
-    Vec3 restPosition;
-    Quat restRotation;
-    Vec3 restScale;
+    Transform rest;
     Vec3 restValue;  ///< What the channel holds when no clip drives it.
     Vec3 value;
     Vec3 fadeFrom;
   };
 
   void Bind();
-  const AnimationClip* ClipForFlags() const;
+  void FollowFlags();
   void Play(const AnimationClip* clip);
   void Pose(float weight);
+  void Apply(size_t channel, Vec3 value);
 
   const AnimationSet& _set;
   std::set<std::string, std::less<>> _flags;
   std::vector<Binding> _bindings;
   const AnimationClip* _flagged = nullptr;
   const AnimationClip* _triggered = nullptr;
+  const AnimationClip* _pendingTrigger = nullptr;
   const AnimationClip* _playing = nullptr;
   float _time = 0;
   bool _flagsChanged = true;
+  bool _posed = false;
   bool _fades = false;
 };
 

@@ -34,7 +34,6 @@ public:
   bool seeThrough = false;
 
   void OnEnable() override;
-  void OnDisable() override;
 
 private:
   friend class StaticBatch;

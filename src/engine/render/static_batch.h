@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/drawable.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace hn {
 
@@ -32,7 +30,12 @@ private:
     bool seeThrough;
   };
 
+  /// Takes charge of the renderers on and below `object`, and lists those to merge.
+  void Adopt(Object& object, std::vector<MeshRenderer*>& merged);
+  bool LostMembers() const;
+
   std::vector<Chunk> _chunks;
+  std::vector<Handle<MeshRenderer>> _members;
   bool _stale = true;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/image.h"
+
+namespace hn::gl {
+
+/// Colour and depth to draw a picture into before it is put in its place.
+class SceneTarget {
+ public:
+  SceneTarget(IVec2 size, bool multisampled);
+
+  void BindForDrawing() const;
+  /// Binds the finished picture to the active texture unit; its bottom row comes first.
+  void BindResult() const;
+
+ private:
+  struct Multisampled {
+    FramebufferName framebuffer;
+    RenderbufferName color;
+  };
+
+  IVec2 _size;
+  FramebufferName _framebuffer;
+  TextureName _color;
+  RenderbufferName _depth;
+  std::optional<Multisampled> _multisampled;
+};
+
+/// Depths as the sun sees them.
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+
+  /// Clears it too.
+  void BindForDrawing() const;
+  void BindResult() const { glBindTexture(GL_TEXTURE_2D, _depth); }
+
+ private:
+  int _size;
+  FramebufferName _framebuffer;
+  TextureName _depth;
+};
+
+/// The bound framebuffer with straight alpha, its rows in GL's order.
+Image ReadPixels(IVec2 size);
+
+}  // namespace hn::gl

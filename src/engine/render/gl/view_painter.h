@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/overlay.h"
+
+namespace hn::gl {
+
+/// Where a picture goes.
+struct Destination {
+  GLuint texture = 0;  ///< 0 for the screen.
+  PixelRect pixels;
+};
+
+/// Draws a view and puts it in its place, smoothed, mirrored or outlined as it asks.
+class ViewPainter {
+ public:
+  ViewPainter(Resources& resources, FrameStats& stats);
+
+  void Paint(const DrawList& list, const View& view, const Quality& quality, const Destination& destination);
+  /// Makes it the framebuffer, viewport and scissor.
+  void Bind(const Destination& destination);
+  /// Frees the working space of sizes that have not been asked for lately. Call it once a frame.
+  void DropUnused();
+
+ private:
+  struct Scratch {
+    Scratch(IVec2 size, bool multisampled) : target(size, multisampled) {}
+    SceneTarget target;
+    int idleFrames = 0;
+  };
+
+  void Present(const View& view, bool filtersEdges, const Destination& destination);
+
+  FrameStats& _stats;
+  ScenePass _scenePass;
+  Shader _presentShader;
+  VertexArrayName _noVertices;
+  FramebufferName _textureFramebuffer;
+  std::map<std::tuple<int, int, bool>, Scratch> _scratches;
+};
+
+}  // namespace hn::gl
