@@ -31,6 +31,7 @@ struct Command {
   std::function<bool(const CommandArguments&)> run;
 };
 
+Command ModelsCommand();
 Command ScriptCommand();
 
 }  // namespace hn

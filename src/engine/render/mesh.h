@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 #include "engine/render/image.h"
 
 namespace hn {

@@ -53,6 +53,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
   using MeshRenderer::MeshRenderer;
   void Submit(DrawList& list) override;
+  /// Each joint's transform into the world.
+  std::vector<Mat4> JointMatrices();
 
 private:
   MeshRef _boundMesh;

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/sun.h"
 
