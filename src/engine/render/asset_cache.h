@@ -10,7 +10,7 @@ namespace hn {
 /// Assets by name, made on first use and shared by all runs on all threads. References to them stay valid.
 template <class T>
 class AssetCache {
- public:
+public:
   template <class Make>
   const T& Get(std::string_view name, const Make& make) {
     const std::scoped_lock lock(_mutex);
@@ -19,7 +19,7 @@ class AssetCache {
     return found->second;
   }
 
- private:
+private:
   std::mutex _mutex;
   std::map<std::string, T, std::less<>> _assets;
 };

@@ -10,7 +10,8 @@ namespace {
 
 // Half the width and height of what the camera sees at a distance; x is negative in a mirror.
 Vec2 HalfView(const Camera& camera, float distance) {
-  const float half = camera.orthographic ? camera.orthographicSize : distance * std::tan(Radians(camera.fieldOfView / 2));
+  const float half =
+      camera.orthographic ? camera.orthographicSize : distance * std::tan(Radians(camera.fieldOfView / 2));
   return {half * camera.Aspect() * (camera.mirrored ? -1.f : 1.f), half};
 }
 

@@ -10,7 +10,7 @@ namespace hn {
 
 /// All that one picture might show, before culling.
 class DrawList {
- public:
+public:
   /// The most joints of a mesh, and the most copies of one in a draw call.
   static constexpr int kMostMatrices = 32;
 
@@ -40,7 +40,7 @@ class DrawList {
     return std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
   }
 
- private:
+private:
   Quat _cameraRotation;
   std::vector<Item> _items;
   std::vector<Mat4> _matrices;

@@ -23,8 +23,8 @@ ParticleSettings ReadEffect(const DataLine& line) {
   static const std::map<std::string_view, Settings::Shape> shapes{
       {"puff", Puff}, {"soft", Soft}, {"square", Square}, {"star", Star}};
   static const std::map<std::string_view, float Settings::*> numbers{
-      {"rate", &Settings::rate}, {"growth", &Settings::growth}, {"spread", &Settings::spread},
-      {"gravity", &Settings::gravity}, {"drag", &Settings::drag}, {"spin", &Settings::spin},
+      {"rate", &Settings::rate},       {"growth", &Settings::growth}, {"spread", &Settings::spread},
+      {"gravity", &Settings::gravity}, {"drag", &Settings::drag},     {"spin", &Settings::spin},
       {"alpha", &Settings::alpha}};
   static const std::map<std::string_view, Vec2 Settings::*> ranges{
       {"life", &Settings::life}, {"size", &Settings::size}, {"speed", &Settings::speed}};
@@ -36,9 +36,9 @@ ParticleSettings ReadEffect(const DataLine& line) {
     if (const auto* shape = Lookup(shapes, word)) {
       effect.shape = *shape;
     } else if (const auto* field = Lookup(numbers, word)) {
-      effect.**field = number();
+      effect.** field = number();
     } else if (const auto* range = Lookup(ranges, word)) {
-      effect.**range = Vec2{number(), number()};
+      effect.** range = Vec2{number(), number()};
     } else if (word == "burst") {
       effect.burst = static_cast<int>(number());
     } else if (word == "area") {

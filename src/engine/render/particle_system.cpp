@@ -54,14 +54,15 @@ void ParticleSystem::Emit(int count) {
     const float reach = std::sqrt(std::max(1 - rise * rise, 0.f));
     const Vec3 direction(reach * std::sin(heading), rise, reach * std::cos(heading));
     const Vec3 offset = settings.area * Vec3{Between(-.5f, .5f), Between(-.5f, .5f), Between(-.5f, .5f)};
-    _particles.push_back({.position = Owner().TransformPoint(offset),
-                          .velocity = Owner().Rotation() * direction * draw(settings.speed),
-                          .color = settings.colors.empty() ? kWhite : settings.colors[_random() % settings.colors.size()],
-                          .age = 0,
-                          .life = draw(settings.life),
-                          .size = draw(settings.size),
-                          .angle = Between(0, 360),
-                          .spin = Between(-settings.spin, settings.spin)});
+    _particles.push_back(
+        {.position = Owner().TransformPoint(offset),
+         .velocity = Owner().Rotation() * direction * draw(settings.speed),
+         .color = settings.colors.empty() ? kWhite : settings.colors[_random() % settings.colors.size()],
+         .age = 0,
+         .life = draw(settings.life),
+         .size = draw(settings.size),
+         .angle = Between(0, 360),
+         .spin = Between(-settings.spin, settings.spin)});
   }
 }
 

@@ -24,7 +24,7 @@ bool CoversScreen(const Camera* camera) {
 }  // namespace
 
 class Renderer::Impl {
- public:
+public:
   void DrawFrame(IVec2 size) {
     Graphics& graphics = App().Get<Graphics>();
     screen = size;
@@ -38,7 +38,8 @@ class Renderer::Impl {
     }
 
     std::vector<Camera*> cameras = graphics.Cameras();
-    std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->targetTexture, camera->order); });
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* camera) { return std::pair(!camera->targetTexture, camera->order); });
     if (std::ranges::none_of(cameras, CoversScreen)) ClearScreen();
     for (Camera* camera : cameras) DrawCamera(*camera, camera->targetTexture);
     if (graphics.overlay) _overlayPass.Run(*graphics.overlay, screen);
@@ -53,7 +54,7 @@ class Renderer::Impl {
   IVec2 screen{0};
   FrameStats stats;
 
- private:
+private:
   void ClearScreen() {
     _painter.Bind({0, {0, 0, screen.x, screen.y}});
     glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
@@ -67,14 +68,16 @@ class Renderer::Impl {
     for (Drawable* drawable : graphics.Drawables()) {
       if (drawable->layers & camera.layers) drawable->Submit(list);
     }
-    const auto destination = target ? gl::Destination{BindTexture(target), AllOf(*target)} : gl::Destination{0, camera.Pixels()};
+    const auto destination =
+        target ? gl::Destination{BindTexture(target), AllOf(*target)} : gl::Destination{0, camera.Pixels()};
     _painter.Paint(list, View::Of(camera), gl::kQualities[graphics.QualityLevel()], destination);
     camera.afterRender();
   }
 
   Image Capture(Camera& camera) {
     const PixelRect pixels = camera.Pixels();
-    const TextureRef target = camera.targetTexture ? camera.targetTexture : Texture::Target(pixels.width, pixels.height);
+    const TextureRef target =
+        camera.targetTexture ? camera.targetTexture : Texture::Target(pixels.width, pixels.height);
     DrawCamera(camera, target);
     return Read(target);
   }
@@ -92,7 +95,8 @@ class Renderer::Impl {
 
   void PaintPortrait(const Portrait& portrait, const gl::Destination& destination) {
     DrawList list(Euler(portrait.pitch, 180 + portrait.yaw, 0));
-    for (const PlacedMesh& part : portrait.subject()) list.Add({part.mesh, part.material, part.castsShadows}, part.transform);
+    for (const PlacedMesh& part : portrait.subject())
+      list.Add({part.mesh, part.material, part.castsShadows}, part.transform);
     const float aspect = static_cast<float>(destination.pixels.width) / static_cast<float>(destination.pixels.height);
     _painter.Paint(list, View::Of(portrait, list, aspect), gl::kPortraitQuality, destination);
   }

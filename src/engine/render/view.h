@@ -32,12 +32,12 @@ struct View {
 
 /// The volume that a view and projection keep.
 class Frustum {
- public:
+public:
   explicit Frustum(const Mat4& viewProjection);
   /// May be true for a box just outside a corner.
   bool Touches(const Bounds& box) const;
 
- private:
+private:
   std::array<Vec4, 6> _planes;
 };
 

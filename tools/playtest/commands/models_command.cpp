@@ -76,7 +76,8 @@ bool Run(const CommandArguments& arguments) {
     const int column = i % columns, row = i / columns;
     portraits[i].background = kBackgrounds[(column + row) % 2];
     const Image picture = renderer.ReadTexture(Texture::FromPortrait(cell, cell, portraits[i]));
-    for (int y = 0; y < cell; ++y) std::copy_n(&picture.pixels[y * cell], cell, &sheet.At(column * cell, row * cell + y));
+    for (int y = 0; y < cell; ++y)
+      std::copy_n(&picture.pixels[y * cell], cell, &sheet.At(column * cell, row * cell + y));
   }
   if (!sheet.SavePng(arguments.words[0])) throw std::runtime_error(arguments.words[0] + " cannot be written");
   return sound;
@@ -85,7 +86,11 @@ bool Run(const CommandArguments& arguments) {
 }  // namespace
 
 Command ModelsCommand() {
-  return {"models", "Draws a contact sheet of models, in the order printed", "OUT.png NAME...", {"--views", "--columns"}, Run};
+  return {"models",
+          "Draws a contact sheet of models, in the order printed",
+          "OUT.png NAME...",
+          {"--views", "--columns"},
+          Run};
 }
 
 }  // namespace hn

@@ -104,13 +104,16 @@ Vec3 AnimationTrack::Sample(float share, bool loops) const {
 
   // A Hermite curve that comes to rest wherever a value turns or stays, so it never overshoots a key.
   const size_t gaps = keys.size() - 1;
-  const auto rate = [&](size_t gap) { return (keys[gap + 1].value - keys[gap].value) / (keys[gap + 1].at - keys[gap].at); };
+  const auto rate = [&](size_t gap) {
+    return (keys[gap + 1].value - keys[gap].value) / (keys[gap + 1].at - keys[gap].at);
+  };
   const auto slope = [&](size_t key) {
     if (!loops && key % gaps == 0) return Vec3(0);
     const Vec3 before = rate((key + gaps - 1) % gaps), after = rate(key % gaps);
     return glm::sign(before) * 2.f * glm::max(before * after, 0.f) / glm::max(glm::abs(before + after), 1e-6f);
   };
-  return Lerp(from.value, to.value, SmoothStep(t)) + (slope(next - 1) * (1 - t) - slope(next) * t) * (t * (1 - t) * span);
+  return Lerp(from.value, to.value, SmoothStep(t)) +
+         (slope(next - 1) * (1 - t) - slope(next) * t) * (t * (1 - t) * span);
 }
 
 AnimationSet AnimationSet::Parse(std::string_view text, std::string_view file) {

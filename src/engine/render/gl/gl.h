@@ -10,7 +10,7 @@ namespace hn::gl {
 /// Owns the name of one GL object.
 template <auto Generate, auto Delete>
 class Name {
- public:
+public:
   Name() { Generate(1, &_name); }
   ~Name() { Delete(1, &_name); }
   Name(const Name&) = delete;
@@ -18,7 +18,7 @@ class Name {
 
   operator GLuint() const { return _name; }
 
- private:
+private:
   GLuint _name = 0;
 };
 

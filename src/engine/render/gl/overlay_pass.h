@@ -10,7 +10,7 @@
 namespace hn::gl {
 
 class OverlayPass final : public OverlayPainter {
- public:
+public:
   /// `bindTexture` may draw a portrait to get its texture, and leave any state behind.
   OverlayPass(std::function<void(const TextureRef&)> bindTexture, FrameStats& stats);
 
@@ -19,7 +19,7 @@ class OverlayPass final : public OverlayPainter {
   Vec2 Size() const override { return _screen; }
   void Draw(const OverlayBatch& batch) override;
 
- private:
+private:
   Program& ProgramFor(const OverlayBatch& batch);
 
   std::function<void(const TextureRef&)> _bindTexture;

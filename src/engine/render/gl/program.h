@@ -12,7 +12,7 @@ namespace hn::gl {
 
 /// A shader program. The setters need it to be in use, and ignore uniforms that it lacks.
 class Program {
- public:
+public:
   /// The sources have no version line. Throws when they do not compile.
   Program(std::string_view vertex, std::string_view fragment);
   ~Program() { glDeleteProgram(_name); }
@@ -31,7 +31,7 @@ class Program {
     glUniformMatrix4fv(Find(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
   }
 
- private:
+private:
   GLint Find(std::string_view name);
 
   GLuint _name = glCreateProgram();
@@ -40,13 +40,13 @@ class Program {
 
 /// The variants of assets/shaders/NAME.vert and .frag, compiled when first asked for.
 class Shader {
- public:
+public:
   /// Bit i of a variant defines the macro `switches[i]`.
   Shader(std::string_view name, std::initializer_list<std::string_view> switches);
 
   Program& Variant(unsigned bits);
 
- private:
+private:
   std::string _vertex;
   std::string _fragment;
   std::vector<std::string_view> _switches;

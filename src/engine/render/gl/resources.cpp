@@ -15,7 +15,8 @@ void UploadPremultiplied(int width, int height, const void* pixels) {
   const auto* first = static_cast<const uint8_t*>(pixels);
   std::vector<uint8_t> bytes(first, first + static_cast<size_t>(width) * height * 4);
   for (size_t i = 0; i < bytes.size(); i += 4) {
-    for (size_t channel = 0; channel < 3; ++channel) bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
+    for (size_t channel = 0; channel < 3; ++channel)
+      bytes[i + channel] = (bytes[i + channel] * bytes[i + 3] + 127) / 255;
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
 }
@@ -44,7 +45,8 @@ void Upload(const Texture& texture) {
       UploadPremultiplied(width, height, Image::Filled(width, height, {0, 0, 0, 0}).pixels.data());
       break;
   }
-  SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
+              texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ struct GpuTexture {
 
 /// The GL copies of meshes and textures, made when first bound and kept as long as their originals live.
 class Resources {
- public:
+public:
   void Bind(const MeshRef& mesh);
   /// To the active texture unit.
   GpuTexture& Bind(const TextureRef& texture);
   void DropUnused();
 
- private:
+private:
   template <class Original, class Copy>
   using Copies = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
 

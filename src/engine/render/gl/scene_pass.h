@@ -16,13 +16,13 @@ namespace hn::gl {
 
 /// Culls, sorts and draws the meshes of one view, shadows first.
 class ScenePass {
- public:
+public:
   ScenePass(Resources& resources, FrameStats& stats);
 
   /// `bindTarget` is called once the shadows are done, and sets the framebuffer, viewport and scissor.
   void Draw(const DrawList& list, const View& view, const Quality& quality, const std::function<void()>& bindTarget);
 
- private:
+private:
   struct Entry {
     const DrawList::Item* item;
     unsigned variant = 0;

@@ -10,14 +10,14 @@ namespace hn::gl {
 
 /// Colour and depth to draw a picture into before it is put in its place.
 class SceneTarget {
- public:
+public:
   SceneTarget(IVec2 size, bool multisampled);
 
   void BindForDrawing() const;
   /// Binds the finished picture to the active texture unit; its bottom row comes first.
   void BindResult() const;
 
- private:
+private:
   struct Multisampled {
     FramebufferName framebuffer;
     RenderbufferName color;
@@ -32,14 +32,14 @@ class SceneTarget {
 
 /// Depths as the sun sees them.
 class ShadowMap {
- public:
+public:
   explicit ShadowMap(int size);
 
   /// Clears it too.
   void BindForDrawing() const;
   void BindResult() const { glBindTexture(GL_TEXTURE_2D, _depth); }
 
- private:
+private:
   int _size;
   FramebufferName _framebuffer;
   TextureName _depth;

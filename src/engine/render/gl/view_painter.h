@@ -16,7 +16,7 @@ struct Destination {
 
 /// Draws a view and puts it in its place, smoothed, mirrored or outlined as it asks.
 class ViewPainter {
- public:
+public:
   ViewPainter(Resources& resources, FrameStats& stats);
 
   void Paint(const DrawList& list, const View& view, const Quality& quality, const Destination& destination);
@@ -25,7 +25,7 @@ class ViewPainter {
   /// Frees the working space of sizes that have not been asked for lately. Call it once a frame.
   void DropUnused();
 
- private:
+private:
   struct Scratch {
     Scratch(IVec2 size, bool multisampled) : target(size, multisampled) {}
     SceneTarget target;

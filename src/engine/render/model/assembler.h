@@ -15,13 +15,13 @@ class ModelLibrary;
 
 /// Runs the lines of one model, and of those it uses, and collects the shapes into meshes.
 class ModelAssembler {
- public:
+public:
   explicit ModelAssembler(const ModelLibrary& library) : _library(library) {}
 
   /// `use` is a line that asks for the model.
   Model Assemble(const DataLine& use);
 
- private:
+private:
   /// Where the lines of a block go.
   struct Context {
     int node = 0;

@@ -12,7 +12,7 @@ namespace hn {
 
 /// The text of many models, by name. A mistake in a model is reported only when that model is built.
 class ModelLibrary {
- public:
+public:
   /// Everything under assets/models/.
   static const ModelLibrary& OfAssets();
 
@@ -26,7 +26,7 @@ class ModelLibrary {
   /// See LoadModel.
   Model Build(std::string_view request) const;
 
- private:
+private:
   std::multimap<std::string, std::vector<DataLine>, std::less<>> _models;
 };
 

@@ -28,7 +28,7 @@ Faces Moved(Faces faces, const Move& move) {
 }
 
 class Numbers {
- public:
+public:
   Numbers(const DataLine& line, const std::vector<float>& values) : _line(line), _values(values) {}
 
   /// `usage` names the numbers for the error message.
@@ -52,7 +52,7 @@ class Numbers {
   Vec3 Triple(size_t first) const { return {(*this)[first], (*this)[first + 1], (*this)[first + 2]}; }
   size_t Count() const { return _values.size(); }
 
- private:
+private:
   [[noreturn]] void Fail(std::string_view usage) const {
     _line.Fail(fmt::format("'{}' takes {}, but has {} numbers", _line.words[0], usage, _values.size()));
   }

@@ -15,7 +15,7 @@ bool StartsNumber(std::string_view text) { return text.find_first_of("0123456789
 
 /// Works out a sum by recursive descent. A mistake gives NaN.
 class Sum {
- public:
+public:
   explicit Sum(std::string_view text) : _rest(text) {}
 
   float Result() {
@@ -23,7 +23,7 @@ class Sum {
     return _rest.empty() && !_broken ? value : NAN;
   }
 
- private:
+private:
   bool Take(char sign) {
     if (!_rest.starts_with(sign)) return false;
     _rest.remove_prefix(1);

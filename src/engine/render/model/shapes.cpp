@@ -128,8 +128,8 @@ Ring Turned(const std::vector<Vec2>& profile, float angle) {
 // The corners of a rectangle, each doubled and cut by `cut`.
 std::vector<Vec2> Octagon(Vec2 half, float cut) {
   const float x = half.x, y = half.y;
-  return {{x, cut - y}, {x, y - cut}, {x - cut, y}, {cut - x, y}, {-x, y - cut}, {-x, cut - y}, {cut - x, -y},
-          {x - cut, -y}};
+  return {{x, cut - y},  {x, y - cut},  {x - cut, y},  {cut - x, y},
+          {-x, y - cut}, {-x, cut - y}, {cut - x, -y}, {x - cut, -y}};
 }
 
 }  // namespace
@@ -239,8 +239,8 @@ Faces Extrusion(std::vector<Vec2> outline, float thickness, float bevel) {
   const float half = thickness / 2;
   bevel = std::min(bevel, 0.49f * thickness);
   const std::vector<Vec2> end = Inset(outline, bevel);
-  return CappedLoft(end, {AtDepth(end, -half), AtDepth(outline, bevel - half), AtDepth(outline, half - bevel),
-                          AtDepth(end, half)});
+  return CappedLoft(
+      end, {AtDepth(end, -half), AtDepth(outline, bevel - half), AtDepth(outline, half - bevel), AtDepth(end, half)});
 }
 
 Faces Sweep(std::vector<Vec2> section, std::span<const Vec3> points) {
@@ -262,7 +262,8 @@ Faces Sweep(std::vector<Vec2> section, std::span<const Vec3> points) {
   std::vector<Ring> rings{ring};
   for (size_t i = 1; i < path.size(); ++i) {
     const Vec3 along = heading(i - 1), mitre = along + heading(i);
-    for (Vec3& point : ring) point += along * (glm::dot(path[i] - point, mitre) / std::max(glm::dot(along, mitre), .05f));
+    for (Vec3& point : ring)
+      point += along * (glm::dot(path[i] - point, mitre) / std::max(glm::dot(along, mitre), .05f));
     rings.push_back(ring);
   }
   return CappedLoft(section, rings);

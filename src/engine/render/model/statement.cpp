@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMostCopies = 10000;
 
 class StatementReader {
- public:
+public:
   StatementReader(const DataLine& line, size_t first, const ModelScope& scope, Statement& statement)
       : _line(line), _scope(scope), _next(first), _out(statement) {}
 
@@ -24,7 +24,7 @@ class StatementReader {
     }
   }
 
- private:
+private:
   bool NumberFollows() const { return _next < _line.words.size() && _scope.IsNumber(_line.words[_next], _line); }
 
   float Number() {
