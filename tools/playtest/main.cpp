@@ -10,6 +10,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   return {
+      ModelsCommand(),
       ScriptCommand(),
   };
 }
