@@ -1,0 +1,15 @@
+#include "forklift/vehicle_components.h"
+
+#include "engine/physics/rigid_body.h"
+
+namespace hn {
+
+void TruckBasic::OnFixedStep() {
+  for (const AxleInfo& axle : axleInfos) CopyWheelPoses(axle);
+}
+
+void SetCenterOfMass::OnFirstFrame() {
+  if (auto* body = Owner().Get<RigidBody>()) body->centerOfMass = com;
+}
+
+}  // namespace hn
