@@ -10,7 +10,7 @@ void ForkliftStats::ApplySavedUpgradeAndBonuses(int forkliftId, bool tutorial) {
   _base = *this;
   const PlayerDataManager* player = PlayerDataManager::Instance();
   if (!player) return;
-  if (!_fakeUpgradeLevel) _upgradeLevel = UpgradeTier(player->items.GetItemUnlockData(forkliftId));
+  if (!_fakeUpgradeLevel) _upgradeLevel = SaveLevelToTier(player->items.GetItemUnlockData(forkliftId));
   if (tutorial && _upgradeLevel == 0) _upgradeLevel = kTutorialTier;
   log::Warn("Forklift {}, Applying upgrade level {}", forkliftId, _upgradeLevel);
   RebuildStats();
@@ -27,7 +27,7 @@ void ForkliftStats::RebuildStats() {
 }
 
 void ForkliftStats::SetUpgradeFromSaveLevel(int saveLevel) {
-  _upgradeLevel = UpgradeTier(saveLevel);
+  _upgradeLevel = SaveLevelToTier(saveLevel);
   RebuildStats();
 }
 

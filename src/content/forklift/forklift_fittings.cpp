@@ -101,7 +101,7 @@ void AddLights(Object& truck) {
     AddModel(glare, "fl_lens_glare").SetPosition(lamp.Position());
   }
   addCard(truck, "fl_light_pool");
-  AddModel(PartOf(truck, "Beacon"), "fl_beacon_flash").Add<Animator>("beacon");
+  AddModel(PartOf(truck, "Beacon"), "fl_beacon_flash").Add<Animator>("forklift_beacon");
 }
 
 void AddSmoke(Forklift_Controller& forklift) {

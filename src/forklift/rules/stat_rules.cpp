@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "player/items.h"
+
 namespace hn {
 namespace {
 
-constexpr int kBought = 2;
 constexpr int kTutorialLook = 4;
 
 float BonusFactor(float percent) { return std::clamp(1 + percent / 100, 0.7f, 1.5f); }
@@ -31,10 +32,8 @@ ForkliftTuning EffectiveTuning(const ForkliftTuning& base, const StatModifiers& 
           .forwardBackwardMoveSpeed = base.forwardBackwardMoveSpeed * forks};
 }
 
-int UpgradeTier(int unlockValue) { return std::max(unlockValue, kBought) - kBought; }
-
 int UpgradeLook(int unlockValue, bool tutorial) {
-  return tutorial && unlockValue <= kBought ? kTutorialLook : std::min(UpgradeTier(unlockValue) + 1, kUpgradeLooks);
+  return tutorial && unlockValue <= kItemBought ? kTutorialLook : std::min(SaveLevelToTier(unlockValue) + 1, kUpgradeLooks);
 }
 
 }  // namespace hn

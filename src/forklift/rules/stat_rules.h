@@ -35,9 +35,6 @@ ForkliftTuning EffectiveTuning(const ForkliftTuning& base, const StatModifiers& 
 inline constexpr int kTutorialTier = 5;
 inline constexpr int kUpgradeLooks = 7;
 
-/// The tier that an unlock value stands for.
-int UpgradeTier(int unlockValue);
-
 /// Which of its seven looks (1..7) a forklift with this unlock value wears.
 int UpgradeLook(int unlockValue, bool tutorial);
 
