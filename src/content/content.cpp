@@ -1,9 +1,10 @@
 #include "content/content.h"
 
+#include "content/forklift/forklift_template.h"
 #include "engine/scene/application.h"
 
 namespace hn {
 
-void RegisterContent([[maybe_unused]] Application& app) {}
+void RegisterContent(Application& app) { RegisterForklifts(app); }
 
 }  // namespace hn

@@ -33,7 +33,8 @@ ForkliftTuning EffectiveTuning(const ForkliftTuning& base, const StatModifiers& 
 }
 
 int UpgradeLook(int unlockValue, bool tutorial) {
-  return tutorial && unlockValue <= kItemBought ? kTutorialLook : std::min(SaveLevelToTier(unlockValue) + 1, kUpgradeLooks);
+  return tutorial && unlockValue <= kItemBought ? kTutorialLook
+                                                : std::min(SaveLevelToTier(unlockValue) + 1, kUpgradeLooks);
 }
 
 }  // namespace hn

@@ -9,8 +9,8 @@ namespace hn {
 
 void DisableCameraShadows::OnCreate() {
   Camera& camera = *Owner().Get<Camera>();
-  camera.beforeRender.Subscribe(*this,
-                                [this] { _shadowDistance = std::exchange(App().Get<Graphics>().shadowDistance, 0.0f); });
+  camera.beforeRender.Subscribe(
+      *this, [this] { _shadowDistance = std::exchange(App().Get<Graphics>().shadowDistance, 0.0f); });
   camera.afterRender.Subscribe(*this, [this] { App().Get<Graphics>().shadowDistance = _shadowDistance; });
 }
 
