@@ -33,7 +33,7 @@ std::shared_ptr<const PhysicsProfile> Handling() {
 ConvexShape Hull(const ForkliftDesign& design) {
   const float side = design.width / 2;
   ConvexShape hull;
-  for (const Vec2 corner :
+  for (const Vec2& corner :
        {Vec2(side, kNose), Vec2(side, kTailCorner - design.tail), Vec2(side - kTailCorner, -design.tail)}) {
     for (const float y : {kClearance, kDeckHeight}) {
       hull.points.insert(hull.points.end(), {{corner.x, y, corner.y}, {-corner.x, y, corner.y}});
