@@ -28,7 +28,8 @@ inline constexpr int RANDOM_LEVEL_MAX_EXCLUSIVE = 9;
 inline constexpr int kTrainingIdBase = 100;
 inline constexpr int kRodeoIdBase = 171;
 inline constexpr int kSurvivalIdBase = 180;
-inline constexpr int kRandomLevelId = 179;  ///< Shared with the last rodeo level.
+inline constexpr int kRandomLevelId = 179;   ///< Shared with the last rodeo level.
+inline constexpr int kSandboxLevelId = 180;  ///< Only records that the sandbox was tried.
 
 /// The id base of a seasonal warehouse; -1 for no season.
 constexpr int GetSpecialBaseOffset(Season season) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/input_action.h"
+#include "engine/tween/tween.h"
+
+// Small components for buttons.
+namespace hn {
+
+/// Shrinks its object while it is pressed.
+class ButtonPressScale : public Component {
+public:
+  float pressedScale = 0.96f;
+  float duration = 0.09f;
+
+  void OnPress(bool pressed) override { ScaleTo(pressed ? pressedScale : 1); }
+  void OnHover(bool over) override;
+  void OnDisable() override;
+
+private:
+  void ScaleTo(float scale);
+
+  Tween _tween;
+};
+
+/// Beats a few times, rests, and beats again, to draw the eye.
+class PulseButton : public Component {
+public:
+  float pulseScale = 1.1f;
+  float pulseDuration = 0.15f;
+  float restTime = 2.5f;
+  int pulseCount = 2;
+
+  void OnCreate() override { _startScale = Owner().LocalScale(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  Vec3 _startScale{1};
+  Tween _sequence;
+};
+
+/// Keeps the submit action enabled and listened to while it runs.
+class IOSSubmitFix : public Component {
+public:
+  Handle<InputAction> submitAction;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Clicks the button of its own object on demand.
+class OnClickExecute : public Component {
+public:
+  void OnClickAction() const;
+};
+
+/// Makes a button of an object in the 3D scene.
+class OnClickOverride : public Component {
+public:
+  Event<> onClick;
+
+  void OnMouseDown() override { onClick(); }
+};
+
+/// Takes the gamepad's focus whenever it is shown.
+class SetThisAsFirstSelectedObject : public Component {
+public:
+  void OnEnable() override;
+};
+
+}  // namespace hn

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/scroll_view.h"
+
+// Components that steer a scrolling list.
+namespace hn {
+
+/// On a centring list: keeps the centred child within a range, so that the view is always full.
+class ClampCenterOnChild : public Component {
+public:
+  int minIndex = 2;
+  /// 0 or less means the third child from the end.
+  int maxIndex = 0;
+  bool ignoreInactive = true;
+
+  void Enforce() const;
+  void OnEnable() override;
+};
+
+/// Has the clamp act after every drag of a scroll view.
+class EnforceClampAfterDrag : public Component {
+public:
+  Handle<ScrollView> scrollView;
+  Handle<ClampCenterOnChild> clampBehaviour;
+  int framesDelay = 2;
+
+  void OnCreate() override;
+
+private:
+  Routine EnforceSoon();
+};
+
+/// On a list's item: brings it into view when the gamepad's focus comes to it.
+class GamepadCenterOnHover : public Component {
+public:
+  void OnHover(bool over) override;
+};
+
+/// Keeps the hovered item of a horizontal list in the middle.
+class ScrollFollowHoveredHorizontal : public Component {
+public:
+  /// That of its own object when unset.
+  Handle<ScrollView> scrollView;
+  /// The parent of the items.
+  Handle<Object> contentRoot;
+  bool onlyWhenPadConnected = true;
+  bool instantMove = true;
+  float smoothStrength = 8;
+  bool snapFirstAndLast = false;
+  Handle<Object> firstItem;
+  Handle<Object> lastItem;
+  bool debugLogs = true;
+  bool debugEverySelection = true;
+
+  void DebugCurrentHoveredTarget() const;
+
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+
+private:
+  Object* HoveredItem() const;
+  void Follow(const Object& item) const;
+
+  Handle<Object> _lastTarget;
+};
+
+}  // namespace hn
