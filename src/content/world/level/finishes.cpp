@@ -1,0 +1,107 @@
+#include "content/world/level/scenery.h"
+
+namespace hn::world {
+namespace {
+
+/// From the middle of a wall to the middle of what stands against it.
+constexpr float kDressingOffset = 0.6f;
+
+const std::vector<std::string> kWear{"wear_stain", "wear_tracks", "wear_tracks", "wear_crack", "wear_drain"};
+
+/// The wall is plain at `cell`, and no door slides along it.
+bool IsPlainWall(const Site& site, Cell cell, Side face) {
+  for (const int quarters : {1, 3}) {
+    const Side along = Turned(face, quarters);
+    if (!site.warehouse.IsWallLine(cell.Next(along))) return false;
+    for (const int steps : {1, 2}) {
+      if (site.layout.BaseRole(cell.Next(along, steps)) == Role::Door) return false;
+    }
+  }
+  return site.warehouse.plan.BaseRole(cell) == Role::Wall;
+}
+
+bool IsOutlined(const Site& site, Cell cell) {
+  const Role role = site.layout.BaseRole(cell);
+  return site.layout.IsSolid(cell) && role != Role::Worker && role != Role::Plate && role != Role::Basket;
+}
+
+void PaintEdges(Site& site, Object& paint, Cell cell) {
+  const std::string& colour = site.warehouse.ground[cell] == Ground::Yard ? "white" : site.warehouse.scheme.lines;
+  for (const Side side : kSides) {
+    const Cell next = cell.Next(side);
+    const Role building = site.warehouse.plan.BaseRole(next);
+    if (building == Role::Shutter || building == Role::Doorway) {
+      AddPiece(paint, "paint_hazard", cell.Center() + DirectionOf(side) * 1.3f, Facing(side));
+    } else if (IsOutlined(site, next) && site.layout.BaseRole(next) != Role::Scenery) {
+      AddPiece(paint, "paint_line length=2.1 colour=" + colour, cell.Center() + DirectionOf(side),
+               Facing(Turned(side, 1)));
+    }
+  }
+}
+
+/// Calls `paint` about every `spacing` metres along a route, with the place and the way.
+template <typename Painter>
+void Along(const Site& site, const Route& route, float spacing, Painter paint) {
+  const size_t legs = route.stops.size() - (route.ending == Route::Ending::Loop ? 0 : 1);
+  for (size_t leg = 0; leg < legs; ++leg) {
+    const Vec3 from = route.stops[leg].position;
+    const Vec3 way = route.stops[(leg + 1) % route.stops.size()].position - from;
+    const float steps = std::round(glm::length(way) / spacing);
+    for (float step = 0.5f; step < steps; ++step) {
+      paint(site.layout.OnFloor(from + way * (step / steps)), LookRotation(way));
+    }
+  }
+}
+
+void PaintRoutes(Site& site, Object& paint) {
+  for (const Route& lane : site.level.lanes) {
+    Along(site, lane, 1.3f,
+          [&](Vec3 at, Quat way) { AddPiece(paint, "paint_line length=.7 w=.12 colour=white", at, way); });
+  }
+  for (const Route& route : site.level.movers) {
+    Along(site, route, 0.5f,
+          [&](Vec3 at, Quat way) { AddPiece(paint, "paint_line length=.3 w=.16 colour=orange", at, way); });
+  }
+  for (const Route& route : site.level.walkers) {
+    Along(site, route, 0.8f, [&](Vec3 at, Quat way) { AddPiece(paint, "paint_footsteps", at, way); });
+  }
+}
+
+}  // namespace
+
+void DressWalls(Site& site) {
+  const Things& dressing = site.level.furnishing.dressing;
+  if (dressing.empty()) return;
+  for (const Cell cell : site.warehouse.ground.Cells()) {
+    for (const Side face : kSides) {
+      const Cell front = cell.Next(face);
+      const Ground ground = site.warehouse.ground[front];
+      if (ground == Ground::Outside || site.layout.IsSolid(front) || site.layout.FloorHeight(front) > 0) continue;
+      Dice dice(front, site.level.idea.file);
+      if (!IsPlainWall(site, cell, face) || !dice.Chance(ground == Ground::Hall ? 0.7f : 0.4f)) continue;
+      AddFixture(site.scenery, *dice.Pick(dressing), cell.Center() + DirectionOf(face) * kDressingOffset, Facing(face));
+    }
+  }
+}
+
+void PaintFloor(Site& site) {
+  const WarehouseFile& warehouse = site.warehouse;
+  Object& paint = AddBatch(site.root, "Paint");
+  for (const Cell cell : warehouse.ground.Cells()) {
+    const Ground ground = warehouse.ground[cell];
+    const bool snowed = ground == Ground::Yard && warehouse.snowing;
+    if (ground == Ground::Outside || snowed || IsOutlined(site, cell) || site.layout.FloorHeight(cell) > 0) continue;
+    PaintEdges(site, paint, cell);
+
+    Dice dice(cell, site.level.idea.file + "wear");
+    const bool wears = ground == Ground::Yard || warehouse.floorStyle == FloorStyle::Slabs;
+    if (!wears || !site.layout.IsBare(cell) || !dice.Chance(0.16f)) continue;
+    const std::string& colour = ground == Ground::Yard ? warehouse.scheme.yard : warehouse.scheme.floor;
+    const std::string& wear = dice.Pick(kWear);
+    AddPiece(paint, fmt::format("{} colour={}", wear, colour), cell.Center(),
+             wear == "wear_drain" ? kNoRotation : Euler(0, dice.Spread(180), 0));
+  }
+  PaintRoutes(site, paint);
+}
+
+}  // namespace hn::world

@@ -1,0 +1,96 @@
+#include "content/world/level/people.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/animator.h"
+#include "levels/ambience/human_animated_base.h"
+#include "levels/ambience/moving_pallet.h"
+#include "levels/rodeo/rodeo_props.h"
+
+namespace hn::world {
+namespace {
+
+constexpr float kShuttleHeight = 0.26f;
+
+Bumper& AddBumper(Object& mover, Vec3 size, float ahead) {
+  Object& bumper = mover.AddChild("Bumper");
+  AddBox(bumper, size, kForward * ahead, ColliderKind::Trigger);
+  return bumper.Add<Bumper>();
+}
+
+/// In a rodeo a touch fails the run. Elsewhere a worker is solid, and waits for the forklift to pass.
+HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rotation) {
+  Object& walker = parent.AddChild("Walker");
+  HumanAnimatedBase& human = walker.Add<HumanAnimatedBase>();
+  Object& body = AddPiece(walker, "spectator");
+  body.Add<Animator>("beacon");
+  body.SetLocal({position, rotation});
+  human._BaseTransform = body;
+
+  const bool rodeo = IsRodeo(site.level.mode);
+  body.Add<RigidBody>().isKinematic = true;
+  body.Add<Collider>(CylinderShape{0.28f, 1.7f}, kUp * 0.87f, rodeo ? ColliderKind::Trigger : ColliderKind::Solid);
+  if (rodeo) {
+    body.Add<RodeoHuman>();
+  } else {
+    human._bumper = AddBumper(body, {0.8f, 1.7f, 0.9f}, 0.6f);
+  }
+  return human;
+}
+
+void AddWalkPoint(HumanAnimatedBase& human, const Stop& stop, Vec3 position) {
+  walkPoint& point = human.Owner().AddChild("WalkPoint", position).Add<walkPoint>();
+  point._walkPointBehaviourChangeTo = stop.gait;
+  point._walkPointidleBreak = stop.gesture;
+  point._walkPointWaitTime = stop.wait;
+  human._waypoints.emplace_back(point);
+}
+
+/// A route keeps the height at which it starts.
+Vec3 OnRoute(const Site& site, const Route& route, const Stop& stop) {
+  return stop.position + kUp * site.layout.OnFloor(route.stops.front().position).y;
+}
+
+Quat StartHeading(const Route& route) { return LookRotation(route.stops[1].position - route.stops[0].position); }
+
+}  // namespace
+
+void BuildBystander(Site& site, const Placement& worker) {
+  HumanAnimatedBase& human = AddWorker(site, site.PropsFor(worker), worker.position, worker.Rotation());
+  human._behaviour = HumanAnimatedBase::Behaviour::Standing;
+  human._loop = true;
+  const Stop stop{.gait = walkPoint::WalkPointBehaviour::Standing,
+                  .gesture = walkPoint::WalkPointIdleBreak::Random,
+                  .wait = 6 + Dice(worker.cell, "pause").Spread(2)};
+  AddWalkPoint(human, stop, worker.position + worker.Rotation() * kForward * 0.3f);
+}
+
+void BuildWalker(Site& site, const Route& route) {
+  HumanAnimatedBase& human =
+      AddWorker(site, site.props, OnRoute(site, route, route.stops.front()), StartHeading(route));
+  human._loop = route.ending == Route::Ending::Loop;
+  human._pingpong = route.ending == Route::Ending::TurnBack;
+  for (const Stop& stop : route.stops) AddWalkPoint(human, stop, OnRoute(site, route, stop));
+}
+
+void BuildMover(Site& site, const Route& route) {
+  Object& track = site.props.AddChild("PalletPath");
+  PalletMoverBase& path = track.Add<PalletMoverBase>();
+  path._loop = route.ending == Route::Ending::Loop;
+  path._pingpong = route.ending == Route::Ending::TurnBack;
+  for (const Stop& stop : route.stops)
+    path._waypoints.emplace_back(track.AddChild("Waypoint", OnRoute(site, route, stop)));
+
+  const Vec3 start = OnRoute(site, route, route.stops.front());
+  Object& shuttle = AddPiece(track, "shuttle", start, StartHeading(route));
+  AddPiece(shuttle, "pallet", kUp * kShuttleHeight);
+  AddPiece(shuttle, Dice(CellAt(start), "mover").Pick(site.level.furnishing.stock)->model,
+           kUp * (kShuttleHeight + kPalletHeight));
+  shuttle.Add<RigidBody>().isKinematic = true;
+  shuttle.Add<Collider>(CylinderShape{0.78f, 1.1f}, kUp * 0.57f);
+  movingPallet& mover = shuttle.Add<movingPallet>();
+  mover._pmb = path;
+  mover.speed = route.speed;
+  mover._bumper = AddBumper(shuttle, {1.6f, 1.2f, 1}, 0.8f);
+}
+
+}  // namespace hn::world
