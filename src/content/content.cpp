@@ -1,12 +1,14 @@
 #include "content/content.h"
 
 #include "content/forklift/forklift_template.h"
+#include "content/services/service_screens.h"
 #include "content/world/world.h"
 #include "engine/scene/application.h"
 
 namespace hn {
 
 void RegisterContent(Application& app) {
+  app.Provide<IServiceScreens>(std::make_unique<ServiceScreens>());
   RegisterForklifts(app);
   world::RegisterWorld(app);
 }

@@ -31,7 +31,9 @@ struct Command {
   std::function<bool(const CommandArguments&)> run;
 };
 
+Command LayoutCommand();
 Command ModelsCommand();
+Command MonkeyCommand();
 Command ScriptCommand();
 
 }  // namespace hn

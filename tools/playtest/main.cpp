@@ -10,7 +10,9 @@ namespace {
 
 std::vector<Command> AllCommands() {
   return {
+      LayoutCommand(),
       ModelsCommand(),
+      MonkeyCommand(),
       ScriptCommand(),
   };
 }

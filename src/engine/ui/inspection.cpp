@@ -62,23 +62,6 @@ std::vector<Control*> TappableControls() {
   return controls;
 }
 
-Object* FindVisible(std::string_view name) {
-  const std::vector<PlacedWidget> widgets = Ui().PlaceAll();
-  Object* found = nullptr;
-  for (const auto& [widget, placement] : Reachable(widgets)) {
-    if (widget->Owner().Name() != name || !IsVisible(placement)) continue;
-    // A name such as "1" may be both a button's and a part's; the button is meant.
-    if (!found || widget->touchable || !found->Get<Widget>()->touchable) found = &widget->Owner();
-  }
-  return found;
-}
-
-std::optional<Vec2> ScreenCentreOf(const Object& object) {
-  const std::optional<Placement> placement = object.IsActiveInHierarchy() ? PlacementOf(object) : std::nullopt;
-  if (!placement || placement->VisibleBounds().Empty()) return std::nullopt;
-  return placement->VisibleBounds().Centre();
-}
-
 std::vector<Control*> ControlsBeyondGamepad() {
   const std::vector<FocusTarget> targets = FocusTargets(Ui().PlaceAll());
   const std::set<const Control*> reached = WalkFocus(targets);

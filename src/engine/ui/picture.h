@@ -20,6 +20,8 @@ struct Picture {
 
   static std::string IconPath(const std::string& name) { return "art/icons/" + name + ".png"; }
 
+  /// False when it names an icon or a file that is not there.
+  bool Exists() const;
   explicit operator bool() const { return !icon.empty() || !file.empty() || texture; }
   bool operator==(const Picture&) const = default;
 

@@ -1,0 +1,54 @@
+#include "playtest/prepared_saves.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "player/campaign.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+namespace {
+
+void PlayHalfway(PlayerState& player) {
+  constexpr size_t kLevelsPlayed = 24;
+  for (const LevelRef& level : Campaign().first(kLevelsPlayed)) {
+    player.progress.ChangeLevelProgress(level.LevelId, 3 - level.LevelId % 3);
+    player.progress.UnlockChallenge1(level.LevelId, 1);
+  }
+  player.wallet.AddExperience(1500);
+  player.wallet.AddCash(48250);
+  player.wallet.AddLetters(120);
+  player.wallet.AddSmallTokens(7);
+  player.wallet.AddBigTokens(1);
+  for (const ItemRange kind : {kForklifts, kPaints, kOperators, kDecals, kPosters}) {
+    for (int local = 1; local < kind.count; local += 3) player.items.ChangeUnlockData(kind.Id(local), kItemUnlocked);
+  }
+}
+
+void PlayToTheEnd(PlayerState& player) {
+  for (int level = 0; level < kLevelIdCount; ++level) player.progress.ChangeLevelProgress(level, 3);
+  player.wallet.AddExperience(90'000);
+  player.wallet.AddCash(12'345'678);
+  player.wallet.AddLetters(9999);
+  player.wallet.AddSmallTokens(250);
+  player.wallet.AddBigTokens(40);
+  for (const ItemRange kind : {kForklifts, kPaints, kOperators, kDecals}) {
+    for (int local = 0; local < kind.count; ++local) player.items.ChangeUnlockData(kind.Id(local), kItemBought);
+  }
+  for (int local = 0; local < kPosters.count; ++local) player.items.ChangeUnlockData(kPosters.Id(local), kItemUnlocked);
+}
+
+}  // namespace
+
+void PrepareNamedSave(Driver& driver, std::string_view name, const std::function<void()>& edit) {
+  if (std::ranges::count(kPreparedSaves, name) == 0) throw std::invalid_argument("there is no such prepared save");
+  if (name == "new") return;
+  driver.PrepareSave([&] {
+    Player().progress.ChangeLevelProgress(0, 3);
+    if (name == "midway") PlayHalfway(Player());
+    if (name == "everything") PlayToTheEnd(Player());
+    if (edit) edit();
+  });
+}
+
+}  // namespace hn

@@ -1,0 +1,143 @@
+#include "playtest/tour/tour.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "engine/core/assets.h"
+#include "engine/core/content_error.h"
+#include "engine/core/text.h"
+#include "hud/rules/next_level.h"
+#include "player/player_data_manager.h"
+#include "playtest/prepared_saves.h"
+#include "playtest/screen.h"
+#include "playtest/script.h"
+
+namespace hn {
+namespace {
+
+/// Longer than any screen's entrance.
+constexpr float kSettle = 0.8f;
+
+/// What a `start` line asks for.
+struct Start {
+  std::string save;
+  DriverOptions options;
+  std::optional<LevelAddress> level;
+  std::vector<std::pair<int, int>> settings;
+  std::optional<int> forklift;
+  bool gamepad = false;
+};
+
+template <class T>
+T Required(std::optional<T> value) {
+  if (!value) throw std::invalid_argument("a value is not understood");
+  return *value;
+}
+
+Start ReadStart(std::string_view line, DriverOptions options) {
+  const std::vector<std::string_view> words = Words(line);
+  Start start{.save = std::string(words.at(1)), .options = std::move(options)};
+  start.options.dataDir.clear();
+  for (const std::string_view word : std::span(words).subspan(2)) {
+    const std::string_view name = word.substr(0, word.find('='));
+    const std::vector<std::string_view> parts = Split(word.substr(std::min(name.size() + 1, word.size())), '/');
+    const auto number = [&](size_t index) { return Required(ParseInt(index < parts.size() ? parts[index] : "")); };
+    if (name == "level") {
+      start.level = {std::string(parts.at(0)), number(1), number(2)};
+    } else if (name == "setting") {
+      start.settings.emplace_back(number(0), number(1));
+    } else if (name == "forklift") {
+      start.forklift = number(0);
+    } else if (name == "date") {
+      start.options.date = Required(ParseDate(std::string(parts.at(0))));
+    } else if (name == "developer") {
+      start.options.developer = true;
+    } else if (name == "gamepad") {
+      start.gamepad = true;
+    } else {
+      throw std::invalid_argument(fmt::format("\"{}\" is not understood", word));
+    }
+  }
+  return start;
+}
+
+void Launch(Driver& driver, const Start& start) {
+  PrepareNamedSave(driver, start.save, [&] {
+    for (const auto& [slot, value] : start.settings) Player().settings.ChangePlayerSettings(slot, value);
+    if (!start.forklift) return;
+    Player().items.ChangeUnlockData(kForklifts.Id(*start.forklift), kItemBought);
+    Player().items.ChangeCurrentCustomization(kSlotForklift, *start.forklift);
+  });
+  if (start.gamepad) driver.ConnectGamepad();
+  if (!start.level) return driver.Launch();
+  driver.LaunchInto(SceneOf(*start.level), [&] {
+    Player().run._currentResourcesScene = start.level->resourcesScene;
+    Player().run._currentResourcesLevel = start.level->resourcesLevel;
+    Player().run._currentLevel = start.level->levelId;
+  });
+}
+
+void ReadFile(const std::filesystem::path& file, std::vector<Tour>& tours) {
+  std::ifstream stream(file);
+  if (!stream) throw ContentError(file.filename().string(), "there is no such tour");
+  const size_t first = tours.size();
+  std::string line;
+  for (int number = 1; std::getline(stream, line); ++number) {
+    for (const std::string_view piece : Split(std::string_view(line).substr(0, line.find('#')), ';')) {
+      const std::string_view command = Trim(piece);
+      if (command.empty()) continue;
+      if (command.starts_with("start ")) tours.push_back({file.stem().string(), {}});
+      if (tours.size() == first) throw ContentError(file.filename().string(), number, "expected a start line");
+      tours.back().lines.push_back({number, std::string(command)});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Tour> LoadTours(std::span<const std::string> files) {
+  const std::filesystem::path folder = assets::Root() / "tours";
+  std::set<std::filesystem::path> paths;
+  for (const std::string& name : files) paths.insert(folder / (name + ".txt"));
+  if (files.empty()) paths.insert(std::filesystem::directory_iterator(folder), {});
+  std::vector<Tour> tours;
+  for (const std::filesystem::path& path : paths) ReadFile(path, tours);
+  return tours;
+}
+
+std::vector<std::string> RunTour(const Tour& tour, DriverOptions options,
+                                 const std::function<void(Driver&, const std::string& screen)>& visit) {
+  std::vector<std::string> faults;
+  std::optional<Driver> driver;
+  for (const auto& [number, text] : tour.lines) {
+    try {
+      const std::string_view word = Words(text).front();
+      const std::string rest(Trim(std::string_view(text).substr(word.size())));
+      if (word == "start") {
+        const Start start = ReadStart(text, options);
+        Launch(driver.emplace(start.options), start);
+      } else if (word == "screen") {
+        driver->Wait(kSettle);
+        visit(*driver, rest);
+      } else if (word == "until") {
+        if (!driver->WaitUntil([&] { return FindTouchTarget(rest).has_value(); })) {
+          throw std::runtime_error(fmt::format("\"{}\" never came", rest));
+        }
+        driver->Wait(kSettle);
+      } else {
+        RunScript(*driver, text);
+      }
+    } catch (const std::exception& error) {
+      faults.push_back(fmt::format("tours/{}.txt:{}: {}", tour.file, number, error.what()));
+      break;
+    }
+  }
+  if (driver) {
+    driver->Quit();
+    std::ranges::copy(driver->Faults(), std::back_inserter(faults));
+  }
+  return faults;
+}
+
+}  // namespace hn
