@@ -28,7 +28,8 @@ void Open(const std::function<void(kit::Node root)>& build) {
 }
 
 /// Makes the button close the screen and then call `then`.
-kit::Node Closing(kit::Node button, kit::Node root, std::function<void()> then = [] {}) {
+kit::Node Closing(
+    kit::Node button, kit::Node root, std::function<void()> then = [] {}) {
   return button.ClickSound().OnClick([root, then = std::move(then)] {
     root->SetActive(false);
     root->Destroy();
@@ -87,7 +88,7 @@ std::string LeaderboardTitleKey(const std::string& id) {
 
 /// Runs down the house ad's time, and swaps its clock for the collect button when it is over.
 class AdCountdown : public Component {
- public:
+public:
   explicit AdCountdown(float seconds) : _total(seconds), _left(seconds) {}
 
   Handle<Object> clock;
@@ -106,7 +107,7 @@ class AdCountdown : public Component {
     collectButton->SetActive(IsOver());
   }
 
- private:
+private:
   float _total;
   float _left;
 };

@@ -51,7 +51,7 @@ TEST_F(UiTest, AModalPanelShutsOffTouchesAndKeysOnlyWhileItIsOnTheScreen) {
   Object& modal = AddModal();
   auto& binding = AddButton(modal, "close", {400, 0}).Owner().Add<KeyBinding>();
   binding.key = Key::Escape;
-  Ui().keys.actions = std::make_shared<InputActionAsset>(R"({"maps": []})");
+  Ui().keys.actions = std::make_shared<InputActionAsset>(R"({"maps": [], "controlSchemes": []})");
   binding.ActionName = "NoSuchAction";
   Tap({-400, 0});
   Press(Key::Escape);

@@ -24,7 +24,7 @@ constexpr std::array<IVec2, 4> kWindows{{{640, 360}, {480, 360}, {840, 360}, {36
 
 /// Plays at random, and watches for what would trap a player.
 class Monkey {
- public:
+public:
   Monkey(const DriverOptions& options, std::string_view save) : _driver(options), _random(options.seed) {
     _driver.stepped.Subscribe([this] { ++_frames; });
     PrepareNamedSave(_driver, save);
@@ -41,7 +41,7 @@ class Monkey {
     return {{"frames", _frames}, {"screens", _screens}, {"faults", _faults}};
   }
 
- private:
+private:
   double Now() const { return static_cast<double>(_frames) * Driver::kFrame; }
   int Below(size_t count) { return _random.Range(0, static_cast<int>(count)); }
   Vec2 AnyPixel() { return Vec2{_random.Value(), _random.Value()} * Vec2(App().display.size); }
@@ -166,7 +166,8 @@ bool Run(const CommandArguments& arguments) {
 }  // namespace
 
 Command MonkeyCommand() {
-  return {"monkey", "Plays at random for --minutes in all, shared among --runs seeds", "", {"--minutes", "--runs"}, Run};
+  return {
+      "monkey", "Plays at random for --minutes in all, shared among --runs seeds", "", {"--minutes", "--runs"}, Run};
 }
 
 }  // namespace hn
