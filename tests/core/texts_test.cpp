@@ -35,7 +35,8 @@ TEST(Culture, ReadsItsOwnDateTimesAndNothingElse) {
   for (const char* name : {"en_US", "en_GB", "pl_PL", "de_DE", "ja_JP", "zh_CN", "hu_HU", "tr_TR", "th_TH", "ar_EG"}) {
     const Culture culture(name);
     EXPECT_EQ(culture.ParseDateTime(culture.DateTime(time)), time) << name;
-    for (const std::string& text : {std::string(), std::string("0"), std::string("soon"), culture.DateTime(time) + "!"}) {
+    for (const std::string& text :
+         {std::string(), std::string("0"), std::string("soon"), culture.DateTime(time) + "!"}) {
       EXPECT_FALSE(culture.ParseDateTime(text)) << name << ": " << text;
     }
   }

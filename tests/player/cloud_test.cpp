@@ -15,7 +15,9 @@ struct FakeProvider : ICloudSaveProvider {
   std::string ProviderName() const override { return "Fake"; }
   void Initialize(CloudCompletion done) override { done(true, ""); }
   void Authenticate(CloudCompletion done) override { done(false, "authentication failed: Canceled"); }
-  void LoadBytes(CloudLoaded success, CloudFailure failure) override { loadFails ? failure("timed out") : success(Bytes(stored)); }
+  void LoadBytes(CloudLoaded success, CloudFailure failure) override {
+    loadFails ? failure("timed out") : success(Bytes(stored));
+  }
   void SaveBytes(const Bytes& data, const std::string&, CloudSuccess success, CloudFailure failure) override {
     if (saveFails) return failure("over quota");
     stored = data;
@@ -68,21 +70,34 @@ TEST(CloudSync, TheNineCasesWhenAllGoesWellAndWhenTheTransferFails) {
     const char* failedMessage;  // Null where nothing is transferred.
   };
   const Case cases[] = {
-      {1, save, {}, Action::UploadedLocalToCloud, "Cloud save was empty. Uploaded local save.", "Cloud was empty, but upload failed: over quota"},
+      {1,
+       save,
+       {},
+       Action::UploadedLocalToCloud,
+       "Cloud save was empty. Uploaded local save.",
+       "Cloud was empty, but upload failed: over quota"},
       {1, bad, {}, Action::None, "Both local and cloud saves are empty or unavailable.", nullptr},
-      {2, {}, save, Action::DownloadedCloudToLocal, "Local save was missing. Imported cloud save.", "Local save missing, but cloud import failed."},
+      {2,
+       {},
+       save,
+       Action::DownloadedCloudToLocal,
+       "Local save was missing. Imported cloud save.",
+       "Local save missing, but cloud import failed."},
       {3, save, bad, Action::UploadedLocalToCloud, "Cloud save was invalid. Replaced it with valid local save.",
        "Cloud save was invalid. Kept local save, but self-heal upload failed: over quota"},
-      {4, bad, save, Action::DownloadedCloudToLocal, "Local save was invalid. Restored valid cloud save.", "Local invalid, cloud valid, but import failed."},
+      {4, bad, save, Action::DownloadedCloudToLocal, "Local save was invalid. Restored valid cloud save.",
+       "Local invalid, cloud valid, but import failed."},
       {5, {}, bad, Action::Failed, "Both local and cloud saves are invalid.", nullptr},
-      {6, save, Sample("signature-v1"), Action::UploadedLocalToCloud, "Local save won. Local save_version is newer (2 > 1).",
+      {6, save, Sample("signature-v1"), Action::UploadedLocalToCloud,
+       "Local save won. Local save_version is newer (2 > 1).", "Local save won, but upload failed: over quota"},
+      {6, save, SaveWith(10, 4), Action::UploadedLocalToCloud,
+       "Local save won. Experience equal, local pallets delivered is higher (5 > 4).",
        "Local save won, but upload failed: over quota"},
-      {6, save, SaveWith(10, 4), Action::UploadedLocalToCloud, "Local save won. Experience equal, local pallets delivered is higher (5 > 4).",
-       "Local save won, but upload failed: over quota"},
-      {7, Sample("valid"), SaveWith(13001), Action::DownloadedCloudToLocal, "Cloud save won. Cloud experience is higher (13001 > 13000).",
-       "Cloud save won, but import failed."},
+      {7, Sample("valid"), SaveWith(13001), Action::DownloadedCloudToLocal,
+       "Cloud save won. Cloud experience is higher (13001 > 13000).", "Cloud save won, but import failed."},
       {8, save, save, Action::KeptLocal, "Local and cloud saves are identical. Kept local.", nullptr},
-      {9, save, SaveWith(10, 5, 999), Action::UploadedLocalToCloud, "Metadata was equal/undecidable, but bytes differed. Uploaded local save to cloud.",
+      {9, save, SaveWith(10, 5, 999), Action::UploadedLocalToCloud,
+       "Metadata was equal/undecidable, but bytes differed. Uploaded local save to cloud.",
        "Metadata was equal/undecidable, bytes differed, but upload failed: over quota"},
   };
   const TestRun run;
@@ -102,7 +117,8 @@ TEST(CloudSync, TheNineCasesWhenAllGoesWellAndWhenTheTransferFails) {
 
       const Action action = !fails ? each.action : each.number == 3 ? Action::KeptLocal : Action::Failed;
       const bool success = !fails && action != Action::Failed;
-      EXPECT_EQ(outcome.result->ToString(), (CloudSyncResult{success, action, fails ? each.failedMessage : each.message}.ToString()));
+      EXPECT_EQ(outcome.result->ToString(),
+                (CloudSyncResult{success, action, fails ? each.failedMessage : each.message}.ToString()));
       EXPECT_EQ(outcome.error.empty(), success);
       EXPECT_NE(outcome.error, "too late");
       EXPECT_EQ(connection.AvailabilityState() == State::Ready, success);

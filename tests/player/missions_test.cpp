@@ -67,7 +67,8 @@ TEST(MissionManager, ANewDayKeepsTheWeeklyProgressAndWhatAwaitsItsClaim) {
     Missions().CompleteDailyMission(1);
     unclaimed = Missions().currentDailyMissionsDataTable[1];
   }
-  const std::tuple<CalendarTime, int, int> launches[] = {{January(6, 9, 59), 3, 7}, {January(6, 10), 0, 7}, {January(11, 10), 0, 0}};
+  const std::tuple<CalendarTime, int, int> launches[] = {
+      {January(6, 9, 59), 3, 7}, {January(6, 10), 0, 7}, {January(11, 10), 0, 0}};
   for (std::uint64_t seed = 2; const auto& [date, pallets, weekly] : launches) {
     const TestRun run({.dataDir = folder.Path() / "data", .seed = seed++, .startDate = date});
     EXPECT_EQ(Missions().GetCurrentDailyMissionStatusAfterItIsStarted(0), pallets);
@@ -79,8 +80,10 @@ TEST(MissionManager, ANewDayKeepsTheWeeklyProgressAndWhatAwaitsItsClaim) {
 
 TEST(MissionManager, DamagedMissionsAreDrawnAnew) {
   const std::pair<const char*, const char*> cases[] = {
-      {"DailyMissionResetTime", "Invalid DailyMissionResetTime"}, {"DailyMission_2", "Invalid daily mission IDs"},
-      {"DailyMission_3_value_1", "Invalid daily mission values"}, {"WeeklyMissionResetTime", "Invalid WeeklyMissionResetTime"},
+      {"DailyMissionResetTime", "Invalid DailyMissionResetTime"},
+      {"DailyMission_2", "Invalid daily mission IDs"},
+      {"DailyMission_3_value_1", "Invalid daily mission values"},
+      {"WeeklyMissionResetTime", "Invalid WeeklyMissionResetTime"},
       {"WeeklyMission_1", "Invalid weekly mission ID"},
   };
   for (const auto& [key, error] : cases) {

@@ -56,7 +56,9 @@ TEST(Inventory, ForkliftsHaveTheirOwnSlotsAndUnknownItemsReadAsTheDefault) {
   for (int number : {-1, 52, INT_MAX}) {
     Inventory items;
     items.playerCurrentCustomizationDataTable.fill(number);
-    EXPECT_EQ(items.GetCurrentForkliftType() | items.GetCurrentDriver() | items.GetForkliftPaint(3) | items.GetForkliftDecal(3), 0);
+    EXPECT_EQ(items.GetCurrentForkliftType() | items.GetCurrentDriver() | items.GetForkliftPaint(3) |
+                  items.GetForkliftDecal(3),
+              0);
   }
 }
 
@@ -74,7 +76,8 @@ TEST(PlayerSettings, HydraulicsSpeedSnapsToItsSteps) {
 }
 
 TEST(Campaign, PlayOrderAndLootScaleDiffer) {
-  const std::tuple<int, int, int> cases[] = {{1, 1, 1}, {256, 14, 98}, {9, 15, 9}, {270, 62, 112}, {201, 63, 43}, {250, 112, 92}};
+  const std::tuple<int, int, int> cases[] = {{1, 1, 1},      {256, 14, 98}, {9, 15, 9},
+                                             {270, 62, 112}, {201, 63, 43}, {250, 112, 92}};
   for (const auto& [id, position, lootNumber] : cases) {
     EXPECT_EQ(GetLinearIndex(id), position) << id;
     EXPECT_EQ(LootLevelNumber(id), lootNumber) << id;

@@ -45,7 +45,7 @@ TEST(LootRules, DrawsByKindThenRarityThenItem) {
       {{}, {6, 99, 0}, {Operator, 80}},
       {{}, {40, 70, 0}, {Paint, 16}},
       {{}, {99, 97, 0}, {Decal, 120}},
-      {{}, {70, 99, 0}, {Decal, 102}},                  // No decal is special: the commonest stand in.
+      {{}, {70, 99, 0}, {Decal, 102}},                       // No decal is special: the commonest stand in.
       {AllUnlockedBut({3, 110}), {5, 0, 0}, {Forklift, 3}},  // Only a unique one is left.
       {AllUnlockedBut({3, 110}), {6, 0, 0}, {Decal, 110}},   // Kinds with nothing left are skipped.
   };
@@ -56,8 +56,10 @@ TEST(LootRules, DrawsByKindThenRarityThenItem) {
 }
 
 TEST(LootRules, CashGrowsWithTheCampaign) {
-  const std::tuple<RunState, int, int> cases[] = {
-      {{1, 1, "1"}, 600, 2100}, {{270, 10, "5"}, 11700, 40950}, {{103, 3, "training"}, 800, 2800}, {{179, 0, "3"}, 600, 2100}};
+  const std::tuple<RunState, int, int> cases[] = {{{1, 1, "1"}, 600, 2100},
+                                                  {{270, 10, "5"}, 11700, 40950},
+                                                  {{103, 3, "training"}, 800, 2800},
+                                                  {{179, 0, "3"}, 600, 2100}};
   for (const auto& [run, plain, jackpot] : cases) {
     EXPECT_EQ(DrawCashReward(GetCampaignLevelNumberSafe(run), Forced({59})).amount, plain);
     EXPECT_EQ(DrawCashReward(GetCampaignLevelNumberSafe(run), Forced({60})).amount, jackpot);

@@ -11,7 +11,9 @@ inline Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.
 inline std::string TextOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 /// One of the saves that another serialiser wrote.
-inline Bytes Sample(const std::string& name) { return BytesOf(ReadFile(FixturePath("player/saves/" + name + ".dat")).value()); }
+inline Bytes Sample(const std::string& name) {
+  return BytesOf(ReadFile(FixturePath("player/saves/" + name + ".dat")).value());
+}
 
 inline Bytes SaveWith(int experience, int pallets = 0, int cash = 0) {
   PlayerState player;

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SaveFileTest : public testing::Test {
- protected:
+protected:
   TemporaryFolder folder;
   const fs::path data = folder.Path() / "data";
   const fs::path preferred = data / "hnlr.dat";

@@ -22,7 +22,8 @@ TEST(SaveFormat, TheSamplesLoadWithTheirStatusAndValues) {
     SaveData data = DeserializeSaveDataFromBytes(Sample(name));
     std::string reason;
     EXPECT_EQ(ValidateAndRepairLoadedSaveData(data, reason), status);
-    EXPECT_EQ(std::tie(data.ca_s_d, data.stc, data.btc), keepsMoney ? std::tuple(54321, 300, 100) : std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tie(data.ca_s_d, data.stc, data.btc),
+              keepsMoney ? std::tuple(54321, 300, 100) : std::tuple(0, 0, 0));
     EXPECT_EQ(std::tie(data.le_s_d, data.e_s_d, data.t_p_d), std::tuple(42, 13000, 17));
     EXPECT_THAT(*data.l_s_d, testing::StartsWith("1,3,2,0,"));
   }
@@ -49,11 +50,13 @@ TEST(SaveFormat, ReadsOtherConformingEncodings) {
       {"no member types", "\3"s + name + "\2\0\0\0\5l_s_d\6ca_s_d"s + library + text + cash},
       {"a reference ahead and a boxed number",
        "\5"s + name + "\2\0\0\0\5l_s_d\6ca_s_d\1\2"s + library + "\x09\x09\0\0\0\x08\x08"s + cash + text},
-      {"a run of nulls and a member from the future",
-       "\5"s + name + "\5\0\0\0\3sig\3a_s\5l_s_d\3new\6ca_s_d\1\1\1\0\0\1\x08"s + library + "\x0D\2"s + text + "\1" + cash},
+      {"a run of nulls and a member from the future", "\5"s + name +
+                                                          "\5\0\0\0\3sig\3a_s\5l_s_d\3new\6ca_s_d\1\1\1\0\0\1\x08"s +
+                                                          library + "\x0D\2"s + text + "\1" + cash},
   };
   for (const auto& [what, body] : cases) {
-    EXPECT_EQ(DeserializeSaveDataFromBytes(BytesOf(head + body + "\x0B")), (SaveData{.l_s_d = "1,2", .ca_s_d = 12345})) << what;
+    EXPECT_EQ(DeserializeSaveDataFromBytes(BytesOf(head + body + "\x0B")), (SaveData{.l_s_d = "1,2", .ca_s_d = 12345}))
+        << what;
   }
 }
 
@@ -77,7 +80,8 @@ TEST(SaveValidation, StatusAndRepairs) {
   };
   const Case cases[] = {
       {"unsigned", "edited-cash", [](SaveData& d) { d.sig_v = 0; }, LegacyUnsigned, 999999},
-      {"upper case", "valid", [](SaveData& d) { std::ranges::transform(*d.sig, d.sig->begin(), ::toupper); }, Valid, 54321},
+      {"upper case", "valid", [](SaveData& d) { std::ranges::transform(*d.sig, d.sig->begin(), ::toupper); }, Valid,
+       54321},
       {"version 1 ignores tokens", "signature-v1", [](SaveData& d) { ++d.stc; }, Valid, 54321},
       {"version 2 does not", "valid", [](SaveData& d) { ++d.stc; }, RepairedFromInvalidSignature, 0},
       {"too rich", "valid",

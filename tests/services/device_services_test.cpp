@@ -13,7 +13,9 @@ using Status = SavedGameRequestStatus;
 
 std::pair<Status, SavedGameMetadata> Open(ServicesRun& run, const std::string& name = "slot") {
   std::optional<std::pair<Status, SavedGameMetadata>> answer;
-  run.Games().OpenSavedGame(name, [&](Status status, auto game) { answer = {status, game.value_or(SavedGameMetadata{})}; });
+  run.Games().OpenSavedGame(name, [&](Status status, auto game) {
+    answer = {status, game.value_or(SavedGameMetadata{})};
+  });
   EXPECT_FALSE(answer) << "answers come on a later frame";
   run.Frames();
   return answer.value();

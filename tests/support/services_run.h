@@ -17,7 +17,7 @@ inline CalendarTime January(int day, int hour, int minute = 0) {
 
 /// A run with the on-device services and no content.
 class ServicesRun : public TestRun {
- public:
+public:
   explicit ServicesRun(RunOptions options = {}, const std::filesystem::path& cloudDir = {})
       : TestRun(std::move(options)) {
     ProvideDeviceServices(app, cloudDir);
