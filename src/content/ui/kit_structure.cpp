@@ -98,9 +98,14 @@ HeaderParts Header(Node screen, Words title, std::string backButtonName) {
 PopupParts Popup(Node parent, std::string name, Words title, Vec2 size, Color accent) {
   Node root = Modal(parent, std::move(name)).Hidden();
   Node window = Plate(root, "Window").Size(size.x, size.y).At(0, -kRibbonHeight / 6).PopIn();
-  Node ribbon = Surface(window, "Ribbon", accent, theme::kButtonShape);
-  ribbon.Size(std::min(size.x - 240, 860.f), kRibbonHeight).On(kTop, 0, 6);
-  Node text = Text(ribbon, std::move(title), theme::kTitle).Named("Title").FontSize(54).Fill(32, 6, 32, 16);
+  window.Border(theme::kSlate, 5);
+  Node banner = Group(window, "Banner").Size(std::min(size.x - 360, 860.f), kRibbonHeight - 8).On(kTop, 0, 14);
+  for (const float side : {-1.f, 1.f}) {
+    Node tail = Image(banner, "Tail", Picture::File("art/ui/ribbon_tail.png")).Tint(accent).Size(120, 96);
+    tail.On({side, -1}, side * 16, 22)->SetLocalScale({-side, 1, 1});
+  }
+  Node ribbon = Surface(banner, "Ribbon", accent, theme::kRibbonShape);
+  Node text = Text(ribbon, std::move(title), theme::kTitle).Named("Title").FontSize(54).Fill(32, 8, 32, 8);
   text.Tint(theme::InkOn(accent));
   const float buttonsTop = theme::kButtonSize.y + kPopupPadding + theme::kGap;
   Node body = Group(window, "Body").Fill(kPopupPadding, kRibbonHeight / 2 + theme::kGap, kPopupPadding, buttonsTop);

@@ -11,10 +11,10 @@ namespace hn::theme {
 
 // Charcoal, from the deepest to the most raised.
 inline constexpr Color kInk = Color::Hex(0x14171F);
-inline constexpr Color kWell = Color::Hex(0x1A1F2A);
-inline constexpr Color kPanel = Color::Hex(0x2A3142);
-inline constexpr Color kCard = Color::Hex(0x3B455C);
-inline constexpr Color kSlate = Color::Hex(0x566583);
+inline constexpr Color kWell = Color::Hex(0x1A2130);
+inline constexpr Color kPanel = Color::Hex(0x2B364D);
+inline constexpr Color kCard = Color::Hex(0x3D4C6B);
+inline constexpr Color kSlate = Color::Hex(0x576C96);
 
 inline constexpr Color kYellow = Color::Hex(0xFFCF30);  ///< The main action, stars, what is selected.
 inline constexpr Color kGreen = Color::Hex(0x3DBB4E);   ///< Affordable, done.
@@ -52,6 +52,7 @@ inline constexpr float kRound = 10000;  ///< The radius of a pill or a disc.
 inline constexpr Shape kPanelShape{.radius = 40, .shade = 0.16f, .lip = 8, .rim = 0.1f, .shadow = 36};
 inline constexpr Shape kCardShape{.radius = 28, .shade = 0.14f, .lip = 8, .rim = 0.1f, .shadow = 16};
 inline constexpr Shape kButtonShape{.radius = 28, .shade = 0.14f, .lip = 10, .rim = 0.3f, .shadow = 14};
+inline constexpr Shape kRibbonShape{.radius = 10, .shade = 0.12f, .rim = 0.3f};
 inline constexpr Shape kWellShape{.radius = 24};
 inline constexpr Shape kPillShape{.radius = kRound, .rim = 0.14f};
 

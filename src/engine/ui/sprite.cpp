@@ -14,6 +14,8 @@ constexpr float kLipShade = 0.42f;
 constexpr float kRimWidth = 3;
 /// Where the icon font's baseline lies below the centre of an icon, in ems.
 constexpr float kIconBaseline = 0.375f;
+/// Icons are thickened by this many ems, to stand beside bold type.
+constexpr float kIconWeight = 0.012f;
 
 /// Green falls fastest in warm colours, so a shaded yellow turns amber and not olive.
 Color Shaded(Color color, float shade) {
@@ -65,13 +67,14 @@ void PaintGlyph(Painter& painter, const Sprite& sprite, const Box& box, uint32_t
   const float em = std::min(box.Size().x, box.Size().y);
   const Vec2 pen = Vec2(-0.5f, -kIconBaseline) * em;
   const Ink ink = InkOf(sprite, box);
-  const float outline = sprite.shape.outline;
+  const float weight = em * kIconWeight;
+  const float outline = weight + sprite.shape.outline;
   if (sprite.shape.shadow > 0) {
     painter.Glyph(Font::kIcons, glyph, pen - Vec2(0, sprite.shape.shadow), em, outline,
                   kShadow.WithAlpha(kShadow.a * ink.from.a));
   }
-  if (outline > 0) painter.Glyph(Font::kIcons, glyph, pen, em, outline, kOutline.WithAlpha(ink.from.a));
-  painter.Glyph(Font::kIcons, glyph, pen, em, 0, ink);
+  if (outline > weight) painter.Glyph(Font::kIcons, glyph, pen, em, outline, kOutline.WithAlpha(ink.from.a));
+  painter.Glyph(Font::kIcons, glyph, pen, em, weight, ink);
 }
 
 void PaintImage(Painter& painter, const Sprite& sprite, Box box, const TextureRef& texture) {

@@ -60,12 +60,12 @@ MaskAtlas::Mask MaskAtlas::Glyph(Fonts& fonts, Font font, uint32_t glyph, int pi
 
 MaskAtlas::Mask MaskAtlas::Corner(float radius, float thickness, float blur) {
   const uint64_t key = kCornerKind << 56 | Quarters(radius) << 32 | Quarters(thickness) << 16 | Quarters(blur);
-  return Find(key, [&] { return CornerBitmap(Snapped(radius), Snapped(thickness), Snapped(blur)); });
+  return Find(key, [&] { return Framed(CornerBitmap(Snapped(radius), Snapped(thickness), Snapped(blur))); });
 }
 
 Vec2 MaskAtlas::SolidUv() {
   const Box uv = Corner(0, 0, 0).uv;
-  return Vec2(uv.max.x, uv.min.y) + Vec2(-1, -1) / Vec2(kSize);
+  return Vec2(uv.max.x, uv.min.y) + Vec2(-kCornerSpare) / Vec2(kSize);
 }
 
 void MaskAtlas::Clear() {

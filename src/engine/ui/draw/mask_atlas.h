@@ -16,6 +16,9 @@ class MaskAtlas {
 public:
   static constexpr IVec2 kSize{2048, 1024};
 
+  /// Pixels at the inner sides of a corner that are there only for the filtering.
+  static constexpr float kCornerSpare = 2;
+
   struct Mask {
     Box pixels;  ///< From the origin of what it shows; y is up.
     Box uv;      ///< `min` belongs to the bottom left corner.

@@ -54,7 +54,7 @@ void Painter::Rounded(const Box& box, Rounding rounding, const Ink& ink) {
 
   // The one corner is mirrored to all four, and its innermost texels are stretched between them.
   const float outside = -mask.pixels.min.x / scale;
-  const Vec2 inside = glm::min(Vec2((mask.pixels.max.x - 1) / scale), half);
+  const Vec2 inside = glm::min(Vec2((mask.pixels.max.x - MaskAtlas::kCornerSpare) / scale), half);
   const Vec2 uvOutside(mask.uv.min.x, mask.uv.max.y);
   const Vec2 uvInside = uvOutside + (inside + outside) * scale / Vec2(MaskAtlas::kSize);
   const std::array<Vec2, 4> at{box.min - outside, box.min + inside, box.max - inside, box.max + outside};

@@ -55,6 +55,17 @@ std::vector<Line> BreakLines(const std::vector<TextGlyph>& glyphs, float room) {
   return lines;
 }
 
+/// As many lines, but as even as they can be: centred text with one word left over looks lopsided.
+std::vector<Line> Balanced(const std::vector<TextGlyph>& glyphs, std::vector<Line> lines) {
+  while (lines.size() > 1) {
+    const float widest = std::ranges::max(lines, {}, &Line::width).width;
+    std::vector<Line> narrower = BreakLines(glyphs, widest - kSlack);
+    if (narrower.size() != lines.size() || std::ranges::max(narrower, {}, &Line::width).width >= widest) break;
+    lines = std::move(narrower);
+  }
+  return lines;
+}
+
 Vec2 Extent(const std::vector<Line>& lines) {
   return {std::ranges::max(lines, {}, &Line::width).width, 1 + kLineHeight * static_cast<float>(lines.size() - 1)};
 }
@@ -110,10 +121,12 @@ TextLayout LayOutText(const ShapedText& text, float fontSize, Vec2 room, Vec2 al
   std::vector<Line> lines;
   for (;; layout.fontSize *= kShrinkStep) {
     lines = BreakLines(text.glyphs, (room.x + kSlack) / layout.fontSize);
-    layout.extent = Extent(lines) * layout.fontSize;
-    const bool fits = layout.extent.x <= room.x + kSlack && layout.extent.y <= room.y + kSlack;
+    const Vec2 extent = Extent(lines) * layout.fontSize;
+    const bool fits = extent.x <= room.x + kSlack && extent.y <= room.y + kSlack;
     if (fits || layout.fontSize < kSmallest) break;
   }
+  if (align.x == 0) lines = Balanced(text.glyphs, std::move(lines));
+  layout.extent = Extent(lines) * layout.fontSize;
   layout.lines = static_cast<int>(lines.size());
   layout.overflows = layout.fontSize < std::min(fontSize, kSmallestReadable);
 
