@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/figures/tile_pictures.h"
 #include "content/forklift/forklift_template.h"
 #include "content/services/service_screens.h"
 #include "content/world/world.h"
@@ -9,6 +10,7 @@ namespace hn {
 
 void RegisterContent(Application& app) {
   app.Provide<IServiceScreens>(std::make_unique<ServiceScreens>());
+  UISprites::Init(TilePictures());
   RegisterForklifts(app);
   world::RegisterWorld(app);
 }

@@ -4,7 +4,7 @@
 
 #include "content/figures/figures.h"
 #include "engine/render/model.h"
-#include "hud/ui_sprites.h"
+#include "engine/scene/application.h"
 #include "player/items.h"
 
 namespace hn {
@@ -26,17 +26,22 @@ Picture OperatorPicture(int id) {
 
 Picture ForkliftPicture(int id) { return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f}); }
 
+struct TileLibrary {
+  TileLibrary() {
+    Add("Operator", kOperatorModels, OperatorPicture);
+    Add("Forklift", kForklifts.count, ForkliftPicture);
+    Add("Decal", kDecals.count, [](int id) { return Picture::File(fmt::format("art/decals/{}.png", id)); });
+  }
+
+  void Add(std::string_view stem, int count, Picture (*picture)(int)) {
+    for (int id = 0; id < count; ++id) library->sprites.push_back({fmt::format("{}_{}", stem, id), picture(id)});
+  }
+
+  std::shared_ptr<UISpriteLibrary> library = std::make_shared<UISpriteLibrary>();
+};
+
 }  // namespace
 
-void RegisterTilePictures() {
-  auto library = std::make_shared<UISpriteLibrary>();
-  const auto add = [&](std::string_view stem, int count, Picture (*picture)(int)) {
-    for (int id = 0; id < count; ++id) library->sprites.push_back({fmt::format("{}_{}", stem, id), picture(id)});
-  };
-  add("Operator", kOperatorModels, OperatorPicture);
-  add("Forklift", ITEMF, ForkliftPicture);
-  add("Decal", ITEMD, [](int id) { return Picture::File(fmt::format("art/decals/{}.png", id)); });
-  UISprites::Init(std::move(library));
-}
+std::shared_ptr<UISpriteLibrary> TilePictures() { return App().Get<TileLibrary>().library; }
 
 }  // namespace hn

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "hud/ui_sprites.h"
+
 namespace hn {
 
-/// Registers the run's sprite library: "Operator_N", "Forklift_N" and "Decal_N". The first two are rendered from the
-/// models when they are first shown. All are square.
-void RegisterTilePictures();
+/// The square pictures "Operator_N", "Forklift_N" and "Decal_N". The first two kinds are rendered from the models
+/// when they are first shown. Every call in a run gives the same library.
+std::shared_ptr<UISpriteLibrary> TilePictures();
 
 }  // namespace hn
