@@ -24,7 +24,9 @@ Picture OperatorPicture(int id) {
   return Rendered(OperatorModel(id), {.yaw = 20, .pitch = 5, .frame = bust, .margin = 0});
 }
 
-Picture ForkliftPicture(int id) { return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f}); }
+Picture ForkliftPicture(int id) {
+  return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f});
+}
 
 struct TileLibrary {
   TileLibrary() {
