@@ -78,6 +78,11 @@ CustomizationComponent& AddForkliftLooks(Object& truck, const ForkliftDesign& de
   looks._ColorMeshesGroup3 = HandlesOf(truck, "Paint3");
   AddDecals(truck, looks);
   AddUpgrades(truck, design, looks);
+  // A reach truck's scissors are modelled stretched out, and hidden.
+  if (Object* scissors = truck.Find("Extender")) {
+    scissors->SetLocalScale({1, 0.1f, 1});
+    scissors->SetActive(true);
+  }
   return looks;
 }
 
