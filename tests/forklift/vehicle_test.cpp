@@ -60,7 +60,7 @@ TEST_P(EveryForklift, StopsShortAndStandsStill) {
   Hold({}, 2);
   const Vec3 stopped = truck->Position();
   Note("stop", stopped.z - released.z);
-  EXPECT_LT(stopped.z - released.z, 0.36f * TopSpeed());
+  EXPECT_GT(TopSpeed() * TopSpeed() / (2 * (stopped.z - released.z)), 5) << "mean deceleration";
   Run(20);
   EXPECT_LT(glm::distance(truck->Position(), stopped), 0.002f);
 }

@@ -60,6 +60,7 @@ WheelCollider& AddWheel(Object& truck, const Object& shown) {
   Object& hub = truck.AddChild(shown.Name() + "Collider", {std::copysign(kHalfTrack, centre.x), centre.y, centre.z});
   auto& wheel = hub.Add<WheelCollider>();
   wheel.radius = centre.y;
+  if (centre.z != 0) wheel.linkage = hub.LocalPosition().x / centre.z;
   return wheel;
 }
 

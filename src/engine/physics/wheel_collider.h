@@ -30,6 +30,9 @@ public:
   float sidewaysStiffness = 1.25f;
   /// Height above the ground at which the tyre's forces act; more gives less roll and pitch.
   float forceAppPointDistance = 0.0f;
+  /// The steering linkage: the wheel's x over its z, measured from the middle of the axle that does not steer. With
+  /// it the inner wheel turns farther than `steerAngle` and the outer less, so that neither scrubs.
+  float linkage = 0.0f;
 
   float motorTorque = 0.0f;  ///< N·m; positive drives towards +z.
   float brakeTorque = 0.0f;  ///< N·m. It holds the wheel only while it outweighs the motor.

@@ -85,7 +85,9 @@ void Vehicle::Roll(Wheel& wheel) {
   const float droop = tyre.suspensionDistance * suspension.targetPosition;
   const float bump = tyre.suspensionDistance - droop;
   const btVector3 top = hub.getOrigin() + up * bump;
-  wheel.forward = hub.getBasis() * btVector3(std::sin(Radians(tyre.steerAngle)), 0, std::cos(Radians(tyre.steerAngle)));
+  const float across = std::sin(Radians(tyre.steerAngle));
+  const float along = std::cos(Radians(tyre.steerAngle)) - tyre.linkage * across;
+  wheel.forward = hub.getBasis() * btVector3(across, 0, along).normalized();
 
   const auto ground = FindGround(FromBullet(top), FromBullet(-up), tyre.suspensionDistance + tyre.radius);
   tyre._compression = ground ? bump + tyre.radius - ground->hit.distance : -droop;
