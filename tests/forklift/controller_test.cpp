@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kReachTruck = 4;
 
-Vec3 TinesOnTruck(const ProvingGround& ground) { return ground.truck->InverseTransformPoint(ground.Tines().Position()); }
+Vec3 TinesOnTruck(const ProvingGround& ground) {
+  return ground.truck->InverseTransformPoint(ground.Tines().Position());
+}
 
 TEST(Forks, ShiftTiltAndReachMoveTheTinesTheWayTheySay) {
   ProvingGround ground(kReachTruck);

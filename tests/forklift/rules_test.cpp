@@ -46,8 +46,8 @@ TEST(ForkliftRules, APedalAgainstTheTravelBrakes) {
     std::optional<float> motor;
     float brake;
   } cases[] = {
-      {{false, false}, 0, 50, {}, 9},  {{true, false}, 5, 0, 5, 0},   {{true, false}, 5, -1, {}, 9},
-      {{false, true}, -5, 1, {}, 9},   {{false, true}, -5, 0, -5, 0}, {{true, true}, 5, -1, 5, 0},
+      {{false, false}, 0, 50, {}, 9}, {{true, false}, 5, 0, 5, 0},   {{true, false}, 5, -1, {}, 9},
+      {{false, true}, -5, 1, {}, 9},  {{false, true}, -5, 0, -5, 0}, {{true, true}, 5, -1, 5, 0},
       {{true, true}, 5, 1, 5, 9},
   };
   for (const auto& c : cases) {
@@ -74,8 +74,12 @@ TEST(ForkliftRules, CurvesEaseBetweenTheirKeys) {
 
 TEST(ForkliftRules, TheCameraWindowGoesByTheScreensShape) {
   // In single precision 2.1 and 1.9 fall just short of their rows.
-  for (const auto& [aspect, x] :
-       {std::pair{4 / 3.0f, 0.525f}, {1.5f, 0.605f}, {16 / 9.0f, 0.644f}, {1.9f, 0.644f}, {2.1f, 0.684f}, {2.4f, 0.715f}}) {
+  for (const auto& [aspect, x] : {std::pair{4 / 3.0f, 0.525f},
+                                  {1.5f, 0.605f},
+                                  {16 / 9.0f, 0.644f},
+                                  {1.9f, 0.644f},
+                                  {2.1f, 0.684f},
+                                  {2.4f, 0.715f}}) {
     EXPECT_EQ(ForksCameraViewport(aspect).x, x) << aspect;
   }
 }

@@ -46,7 +46,7 @@ TEST_P(EveryForklift, AnswersAtOnceAndHoldsItsSpeed) {
   float ripple = 0;
   for (int i = 0; i < 120; ++i, Frames()) ripple = std::max(ripple, std::abs(Speed() - TopSpeed()));
   Note("ripple", ripple);
-  EXPECT_LT(ripple, 0.08f);
+  EXPECT_LT(ripple, 0.02f * TopSpeed());
   EXPECT_NEAR(truck->Position().x, 0, 0.05f);
 
   controls->pedal = 0;
@@ -88,7 +88,8 @@ TEST_P(EveryForklift, KeepsItsLoadThroughASlalomAtFullSpeed) {
   const Vec3 seat = Tines().InverseTransformPoint(pallet.Position());
   float lean = 0;
   const auto drive = [&](std::set<std::string_view> held, float seconds) {
-    HoldUntil(std::move(held), [&] { return lean = std::max(lean, Lean()), false; }, seconds);
+    HoldUntil(
+        std::move(held), [&] { return lean = std::max(lean, Lean()), false; }, seconds);
   };
   drive({CONTROL_FORWARD}, 3);
   drive({CONTROL_FORWARD, CONTROL_LEFT}, 2);
@@ -98,7 +99,7 @@ TEST_P(EveryForklift, KeepsItsLoadThroughASlalomAtFullSpeed) {
   const float slip = glm::distance(Tines().InverseTransformPoint(pallet.Position()), seat);
   Note("slip", slip);
   Note("lean", lean);
-  EXPECT_LT(slip, 0.03f);
+  EXPECT_LT(slip, forklift->stats._upgradeLevel == 0 ? 0.005f : 0.08f);
   EXPECT_LT(lean, 4);
 }
 

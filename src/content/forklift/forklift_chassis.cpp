@@ -25,7 +25,9 @@ std::shared_ptr<const PhysicsProfile> Handling() {
   profile->motorTorqueBySpeed = {{{0, 1}, {0.7f, 0.8f}, {1, 0.35f}}};
   profile->frontSuspension = profile->rearSuspension = {600000, 25000, 0.5f, 0.2f};
   profile->frontForwardStiffness = profile->rearForwardStiffness = 1.25f;
-  profile->frontSidewaysStiffness = profile->rearSidewaysStiffness = 1.25f;
+  // The front lets go first, so a turn that is too fast runs wide instead of whipping the load round.
+  profile->frontSidewaysStiffness = 1.1f;
+  profile->rearSidewaysStiffness = 1.4f;
   return profile;
 }
 

@@ -1,5 +1,6 @@
 #include "content/forklift/forklift_fittings.h"
 
+#include "content/figures/figures.h"
 #include "content/forklift/forklift_looks.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "forklift/customization_component.h"
 #include "forklift/forklift_controller.h"
 #include "forklift/forklift_lights_controller.h"
 #include "forklift/lines_render.h"
@@ -26,6 +28,19 @@ Object& AddHidden(Object& parent, std::string name, Vec3 position = Vec3(0), Qua
   Object& object = parent.AddChild(std::move(name), position, rotation);
   object.SetActive(false);
   return object;
+}
+
+void AddDriver(Forklift_Controller& forklift) {
+  const OperatorFigure driver = AddSeatedOperator(PartOf(forklift.Owner(), "Seat"));
+  forklift._driverModel = driver.figure;
+  forklift._driverCustomizationComponent = driver.customization;
+
+  // The head hangs from a neck that is turned for it, and so stays free for the animator.
+  const Vec3 joint = driver.head.LocalPosition();
+  const Quat upright = glm::inverse(ForkliftLookAt::LookAtExtraRot);
+  Object& neck = driver.head.Parent()->AddChild("Neck", joint, ForkliftLookAt::LookAtExtraRot);
+  driver.head.SetParentKeepingLocal(&neck.AddChild("Collar", upright * -joint, upright));
+  forklift.lookAt._lookAtSource = neck;
 }
 
 /// A camera for the small window over the HUD.
@@ -79,7 +94,6 @@ void AddGuides(Forklift_Controller& forklift, const ForkliftDesign& design) {
   ForkliftLookAt& lookAt = forklift.lookAt;
   lookAt._LineFront = AddTrajectoryLine(truck, "LineFront", 0.5f, 4);
   lookAt._LineRear = AddTrajectoryLine(truck, "LineRear", -design.tail, -3);
-  lookAt._lookAtSource = PartOf(truck, "Seat").AddChild("LookAtSource", kEyesAboveSeat);
   lookAt._lookAtTarget = truck.AddChild("LookAtTarget", {0, 1.4f, kTineTips});
   lookAt._lookAtMinPosX = -kLookAtSwing;
   lookAt._lookAtMaxPosX = kLookAtSwing;
@@ -143,6 +157,7 @@ void AddSensors(Forklift_Controller& forklift) {
 }  // namespace
 
 void AddForkliftFittings(Forklift_Controller& forklift, const ForkliftDesign& design) {
+  AddDriver(forklift);
   AddCameras(forklift, design);
   AddGuides(forklift, design);
   AddLights(forklift.Owner());
