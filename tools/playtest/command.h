@@ -31,9 +31,11 @@ struct Command {
   std::function<bool(const CommandArguments&)> run;
 };
 
+Command BenchCommand();
 Command LayoutCommand();
 Command ModelsCommand();
 Command MonkeyCommand();
 Command ScriptCommand();
+Command ShotsCommand();
 
 }  // namespace hn

@@ -10,10 +10,10 @@ namespace {
 
 std::vector<Command> AllCommands() {
   return {
-      LayoutCommand(),
+      BenchCommand(), LayoutCommand(),
       ModelsCommand(),
       MonkeyCommand(),
-      ScriptCommand(),
+      ScriptCommand(), ShotsCommand(),
   };
 }
 

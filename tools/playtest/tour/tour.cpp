@@ -7,8 +7,8 @@
 #include "engine/core/assets.h"
 #include "engine/core/content_error.h"
 #include "engine/core/text.h"
-#include "hud/rules/next_level.h"
 #include "player/player_data_manager.h"
+#include "playtest/level_list.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -23,7 +23,7 @@ constexpr float kSettle = 0.8f;
 struct Start {
   std::string save;
   DriverOptions options;
-  std::optional<LevelAddress> level;
+  std::optional<ListedLevel> level;
   std::vector<std::pair<int, int>> settings;
   std::optional<int> forklift;
   bool gamepad = false;
@@ -35,6 +35,16 @@ T Required(std::optional<T> value) {
   return *value;
 }
 
+/// By id or name, or as "SCENE/NUMBER/ID".
+ListedLevel FindLevel(std::span<const std::string_view> parts) {
+  for (const ListedLevel& level : AllLevels()) {
+    const LevelAddress& at = level.address;
+    const bool addressed = parts.size() > 1 && at.resourcesScene == parts[0] && at.resourcesLevel == ParseInt(parts[1]);
+    if (parts.size() == 1 ? level.IsMeantBy(parts[0]) : addressed) return level;
+  }
+  throw std::invalid_argument("there is no such level");
+}
+
 Start ReadStart(std::string_view line, DriverOptions options) {
   const std::vector<std::string_view> words = Words(line);
   Start start{.save = std::string(words.at(1)), .options = std::move(options)};
@@ -44,7 +54,7 @@ Start ReadStart(std::string_view line, DriverOptions options) {
     const std::vector<std::string_view> parts = Split(word.substr(std::min(name.size() + 1, word.size())), '/');
     const auto number = [&](size_t index) { return Required(ParseInt(index < parts.size() ? parts[index] : "")); };
     if (name == "level") {
-      start.level = {std::string(parts.at(0)), number(1), number(2)};
+      start.level = FindLevel(parts);
     } else if (name == "setting") {
       start.settings.emplace_back(number(0), number(1));
     } else if (name == "forklift") {
@@ -70,12 +80,7 @@ void Launch(Driver& driver, const Start& start) {
     Player().items.ChangeCurrentCustomization(kSlotForklift, *start.forklift);
   });
   if (start.gamepad) driver.ConnectGamepad();
-  if (!start.level) return driver.Launch();
-  driver.LaunchInto(SceneOf(*start.level), [&] {
-    Player().run._currentResourcesScene = start.level->resourcesScene;
-    Player().run._currentResourcesLevel = start.level->resourcesLevel;
-    Player().run._currentLevel = start.level->levelId;
-  });
+  start.level ? LaunchLevel(driver, *start.level) : driver.Launch();
 }
 
 void ReadFile(const std::filesystem::path& file, std::vector<Tour>& tours) {
