@@ -96,7 +96,8 @@ Json MeasureFrames(Driver& driver, bool driving) {
         step();
         Renderer& renderer = driver.Draw();
         renderer.Finish();
-        most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
+        most = {std::max(most.drawCalls, renderer.Stats().drawCalls),
+                std::max(most.triangles, renderer.Stats().triangles)};
       });
     }
     figures[name] = Rounded(Percentile(frames, 0.5));

@@ -46,7 +46,8 @@ Roll ShootModels(const fs::path& folder) {
   Renderer renderer;
   for (const std::string& name : ModelNames()) {
     const Portrait portrait{.subject = [&] { return LoadModel(name).Meshes(); }, .background = kModelBackground};
-    roll.Keep(renderer.ReadTexture(Texture::FromPortrait(kModelPixels, kModelPixels, portrait)), folder / (name + ".png"));
+    roll.Keep(renderer.ReadTexture(Texture::FromPortrait(kModelPixels, kModelPixels, portrait)),
+              folder / (name + ".png"));
   }
   return roll;
 }
