@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 class ServiceScreensTest : public PlayTest {
- protected:
+protected:
   ServiceScreensTest() {
     driver.LaunchInto("Empty", [] { Scenes().Register("Empty", [] {}); });
   }
