@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kMagnetReach = 3.5f;
 constexpr float kLookAtSwing = 2;
-constexpr Vec3 kEyesAboveSeat{0, 0.72f, 0.05f};
 
 Object& AddHidden(Object& parent, std::string name, Vec3 position = Vec3(0), Quat rotation = kNoRotation) {
   Object& object = parent.AddChild(std::move(name), position, rotation);
@@ -57,9 +56,11 @@ Camera& AddWindowCamera(Object& object, float fieldOfView) {
 
 void AddCameras(Forklift_Controller& forklift, const ForkliftDesign& design) {
   Object& truck = forklift.Owner();
-  Object& head = AddHidden(PartOf(truck, "Seat"), "HeadCamera", kEyesAboveSeat);
+  // Leaning forward, far enough to see the tips of the tines over the cowl.
+  Object& eyes = PartOf(truck, "Seat").AddChild("Eyes", {0, 0.84f, 0.2f}, Euler(7, 0, 0));
+  Object& head = AddHidden(eyes, "HeadCamera");
   head.SetTag("MainCamera");
-  head.Add<Camera>().fieldOfView = 68;
+  head.Add<Camera>().fieldOfView = 70;
   head.Add<RotCamTouch>();
   forklift._headCameraTransform = head;
 
