@@ -26,8 +26,8 @@ TEST(Figures, EachGaitMovesAWorkerAndEachGestureDoesNot) {
     animator.SetBool(gait, false);
   }
   const Vec3 place = figure.Position();
-  for (const char* gesture : {"Wave", "LookAround", "Shake", "ShoulderRubbing", "ArmStretching", "ArmGesture", "Looking",
-                              "Pointing", "SearchPockets", "9"}) {
+  for (const char* gesture : {"Wave", "LookAround", "Shake", "ShoulderRubbing", "ArmStretching", "ArmGesture",
+                              "Looking", "Pointing", "SearchPockets", "9"}) {
     animator.SetTrigger(gesture);
     run.Run(1);
     EXPECT_TRUE(clips.insert(animator.CurrentClip()).second) << gesture;
@@ -37,10 +37,12 @@ TEST(Figures, EachGaitMovesAWorkerAndEachGestureDoesNot) {
 
 // Outfits are swapped on one skeleton, and a skinned mesh keeps only plain shapes.
 TEST(Figures, AllOperatorsShareTheirJointsAndLoseNothingWhenSkinned) {
-  const Model& first = LoadModel(OperatorModel(0));
+  const auto groups = std::span(LoadModel(OperatorModel(0)).nodes).subspan(1);
   for (int id = 0; id < kOperatorModels; ++id) {
     const Model& model = LoadModel(OperatorModel(id));
-    EXPECT_TRUE(std::ranges::equal(model.nodes, first.nodes, {}, &Model::Node::name, &Model::Node::name)) << id;
+    EXPECT_TRUE(
+        std::ranges::equal(std::span(model.nodes).subspan(1), groups, {}, &Model::Node::name, &Model::Node::name))
+        << id;
     int triangles = 0;
     for (const PlacedMesh& part : model.Meshes()) triangles += part.mesh->TriangleCount();
     EXPECT_EQ(LoadSkinnedMesh(OperatorModel(id))->TriangleCount(), triangles) << id;

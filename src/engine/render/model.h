@@ -48,7 +48,7 @@ struct Model {
 /// Throws ContentError, with file, line and reason, for a mistake in it or an unknown name.
 const Model& LoadModel(std::string_view request);
 bool HasModel(std::string_view name);
-/// All models, sorted.
+/// All models but the pieces, sorted.
 std::vector<std::string> ModelNames();
 
 /// The mesh of a model that is one plain surface, such as a wheel.

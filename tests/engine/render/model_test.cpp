@@ -60,7 +60,8 @@ model m axles=1
     end
   end
   box 1 1 1 if $axles>2
-)", "m axles=2");
+)",
+                            "m axles=2");
   ASSERT_EQ(model.nodes.size(), 5u);
   EXPECT_TRUE(model.nodes[0].surfaces.empty());
   const Model::Node& left = model.nodes[4];

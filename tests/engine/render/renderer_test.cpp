@@ -101,10 +101,12 @@ TEST_F(RendererTest, ATargetTextureShownByTheOverlayLooksLikeTheScreen) {
 }
 
 TEST_F(RendererTest, APortraitIsCutOutAndOutlined) {
-  const Image image = renderer.ReadTexture(Texture::FromPortrait(
-      40, 40,
-      {.subject = [&] { return MeshesOf(box); }, .yaw = 0, .pitch = 0, .margin = 0.25f,
-       .imageEffect = OutlineEffect({0, 1, 0}, 3)}));
+  const Image image = renderer.ReadTexture(Texture::FromPortrait(40, 40,
+                                                                 {.subject = [&] { return MeshesOf(box); },
+                                                                  .yaw = 0,
+                                                                  .pitch = 0,
+                                                                  .margin = 0.25f,
+                                                                  .imageEffect = OutlineEffect({0, 1, 0}, 3)}));
   EXPECT_TRUE(IsRed(image.At(11, 20)));
   EXPECT_EQ(image.At(8, 20), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(image.At(4, 20).a, 0);

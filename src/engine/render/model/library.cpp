@@ -19,7 +19,9 @@ const ModelLibrary& ModelLibrary::OfAssets() {
 void ModelLibrary::AddFile(std::string_view text, std::string_view file) {
   std::vector<DataLine>* model = nullptr;
   for (DataLine& line : ReadDataLines(text, file)) {
-    if (line.words[0] == "model") model = &_models.emplace(line.Word(1), std::vector<DataLine>())->second;
+    if (line.words[0] == "model" || line.words[0] == "piece") {
+      model = &_models.emplace(line.Word(1), std::vector<DataLine>())->second;
+    }
     if (!model) line.Fail("a file starts with 'model NAME'");
     model->push_back(std::move(line));
   }
@@ -27,7 +29,9 @@ void ModelLibrary::AddFile(std::string_view text, std::string_view file) {
 
 std::vector<std::string> ModelLibrary::Names() const {
   std::vector<std::string> names;
-  for (const auto& [name, lines] : _models) names.push_back(name);
+  for (const auto& [name, lines] : _models) {
+    if (lines.front().words[0] == "model") names.push_back(name);
+  }
   return names;
 }
 
