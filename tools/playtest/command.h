@@ -35,6 +35,7 @@ Command BenchCommand();
 Command LayoutCommand();
 Command ModelsCommand();
 Command MonkeyCommand();
+Command PlanCommand();
 Command ScriptCommand();
 Command ShotsCommand();
 

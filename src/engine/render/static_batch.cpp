@@ -13,8 +13,6 @@
 namespace hn {
 namespace {
 
-// Smaller chunks cull better, larger ones need fewer draw calls.
-constexpr float kChunkSize = 8;
 // Pictures are few and each needs a call of its own, so they are not split up as finely.
 constexpr float kTexturedChunkSize = 64;
 
@@ -66,7 +64,7 @@ void StaticBatch::MergeIfStale() {
 
   std::map<std::tuple<MaterialRef, bool, bool, int, int>, MeshBuilder> builders;
   for (const MeshRenderer* renderer : renderers) {
-    const float size = renderer->_material->mainTexture ? kTexturedChunkSize : kChunkSize;
+    const float size = renderer->_material->mainTexture ? kTexturedChunkSize : chunkSize;
     const glm::ivec3 cell = glm::floor(renderer->WorldBounds().Center() / size);
     builders[{renderer->_material, renderer->castsShadows, renderer->seeThrough, cell.x, cell.z}].Append(
         *renderer->_mesh, renderer->Owner().World().Matrix());

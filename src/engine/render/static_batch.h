@@ -14,6 +14,9 @@ namespace hn {
 /// as a wall set, a batch of its own.
 class StaticBatch : public Drawable {
 public:
+  /// Metres. Smaller chunks cull better, larger ones need fewer draw calls.
+  float chunkSize = 8;
+
   /// Merges again before the next drawing.
   void Invalidate() { _stale = true; }
   void MergeIfStale();

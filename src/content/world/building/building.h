@@ -16,7 +16,7 @@ void BuildLowWalls(Object& building, const WarehouseFile& warehouse);
 /// The rest of the walls, in the sets that the camera rig switches between.
 void BuildWallSets(Object& building, const WarehouseFile& warehouse);
 
-/// A fence's arm from the middle of `cell` to its edge, with its collider.
-void AddFenceArm(Object& parent, const Thing& fence, Cell cell, Side side);
+/// A fence's arm from the middle of `cell` to its edge. Its collider reaches to `height`.
+void AddFenceArm(Object& parent, const Thing& fence, Cell cell, Side side, float height);
 
 }  // namespace hn::world

@@ -16,7 +16,7 @@ std::string Patch(const WarehouseFile& warehouse, Ground ground, float size) {
   const Scheme& scheme = warehouse.scheme;
   const std::string yard = warehouse.snowing ? "snow" : scheme.yard;
   // Outside, only the strip along a wall is paved.
-  const std::string colour = ground == Ground::Hall ? scheme.floor : ground == Ground::Yard ? yard : "concrete+";
+  const std::string colour = ground == Ground::Hall ? scheme.floor + "-" : ground == Ground::Yard ? yard : "concrete+";
   return fmt::format("ground_patch colour={0} w={1} d={1}", colour, size);
 }
 
@@ -50,6 +50,10 @@ void Plant(Object& land, const WarehouseFile& warehouse) {
   for (const Cell cell : warehouse.ground.Cells(kSurroundCells)) {
     if (warehouse.plan.BaseRole(cell) != Role::Outside || warehouse.plan.cells[cell].size() > 1) continue;
     Dice dice(cell, "surround");
+    if (dice.Chance(0.07f)) {
+      AddPiece(land, fmt::format("land_patch colour={}", warehouse.scheme.ground), cell.Center(),
+               Euler(0, dice.Spread(180), 0));
+    }
     if (!dice.Chance(0.2f)) continue;
     const Thing& thing = *dice.Pick(warehouse.surround);
     if (IsNearPlay(warehouse, cell) && LoadModel(thing.model).bounds.max.y > 1.2f) continue;
@@ -68,7 +72,7 @@ void BuildGround(Object& building, const WarehouseFile& warehouse) {
   const Vec3 far = Cell{ground.Columns() - 1, ground.Rows() - 1}.Center();
   AddBox(floor, glm::abs(far) + Vec3(8, 1, 8), far / 2.0f - kUp);
 
-  Object& land = AddBatch(building, "Land");
+  Object& land = AddBatch(building, "Land", 16);
   Plant(land, warehouse);
   MakeSeeThrough(land);
   AddPiece(building,

@@ -74,7 +74,7 @@ void HangSigns(Object& set, const WarehouseFile& warehouse, Cell cell) {
   if (HasWindow(cell) || HasPost(warehouse, cell)) return;
   for (const Side side : kSides) {
     if (warehouse.ground[cell.Next(side)] == Ground::Outside) continue;
-    const Thing& sign = *Dice(cell, "sign").Pick(warehouse.signs);
+    const Thing& sign = *warehouse.signs[static_cast<size_t>(cell.column + 4 * cell.row) / 3 % warehouse.signs.size()];
     AddPiece(set, sign.model, cell.Center() + DirectionOf(side) * 0.17f, Facing(side));
   }
 }
@@ -84,8 +84,9 @@ void AddHighWalls(Object& set, const WarehouseFile& warehouse, const CellTest& s
     if (!warehouse.IsWallLine(cell) || !stands(cell)) continue;
     std::vector<Side> arms = ArmsOf(warehouse, cell);
     const bool cut = std::erase_if(arms, [&](Side side) { return !stands(cell.Next(side)); }) > 0;
+    if (arms.empty()) continue;
     for (const Side side : arms) AddPiece(set, HighArmModel(warehouse, cell, side), cell.Center(), Facing(side));
-    if (HasPost(warehouse, cell) || (cut && !arms.empty() && warehouse.plan.BaseRole(cell) == Role::Wall)) {
+    if (HasPost(warehouse, cell) || (cut && warehouse.plan.BaseRole(cell) == Role::Wall)) {
       AddPiece(set, fmt::format("wall_post frame={} from=.74 to=5.05 shadow=0", warehouse.scheme.frame), cell.Center());
     } else if (!cut) {
       HangSigns(set, warehouse, cell);
@@ -133,11 +134,10 @@ void AddOutsideState(Object& building, const WarehouseFile& warehouse) {
 
 }  // namespace
 
-void AddFenceArm(Object& parent, const Thing& fence, Cell cell, Side side) {
+void AddFenceArm(Object& parent, const Thing& fence, Cell cell, Side side, float height) {
   Object& arm = AddPiece(parent, fence.model, cell.Center(), Facing(side));
   arm.SetTag(tags::kWalls);
-  // Higher than it looks, so that no load can be passed over it.
-  AddBox(arm, {LoadModel(fence.model).bounds.Size().x, kWallHeight, 1.1f}, kForward * 0.45f);
+  AddBox(arm, {LoadModel(fence.model).bounds.Size().x, height, 1.1f}, kForward * 0.45f);
 }
 
 void BuildLowWalls(Object& building, const WarehouseFile& warehouse) {
@@ -150,8 +150,10 @@ void BuildLowWalls(Object& building, const WarehouseFile& warehouse) {
         continue;
       }
       const Thing& fence = *warehouse.plan.cells[cell].front().thing;
-      AddFenceArm(walls, fence, cell, side);
-      if (warehouse.IsWallLine(cell.Next(side))) AddFenceArm(walls, fence, cell.Next(side), Opposite(side));
+      // As high as a wall, so that no pallet can be lost over it.
+      AddFenceArm(walls, fence, cell, side, kWallHeight);
+      if (warehouse.IsWallLine(cell.Next(side)))
+        AddFenceArm(walls, fence, cell.Next(side), Opposite(side), kWallHeight);
     }
     if (HasPost(warehouse, cell)) AddPiece(walls, "wall_post frame=" + warehouse.scheme.frame, cell.Center());
   }

@@ -80,6 +80,8 @@ Thing ReadThing(const Statement& line) {
       if (thing.width < 1 || thing.depth < 1) line.Fail("a thing covers at least one cell");
     } else if (option == "named") {
       thing.objectName = line.Word(++at, "object name");
+    } else if (option == "bulky") {
+      thing.bulky = true;
     } else if (option == "scattered") {
       thing.scattered = true;
     } else if (option.find('=') != std::string::npos) {

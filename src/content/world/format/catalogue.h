@@ -80,6 +80,7 @@ struct Thing {
   int width = 1;             ///< Cells across its front.
   int depth = 1;             ///< Cells from front to back.
   std::string objectName;    ///< The challenges know their targets by it; such a thing survives the power-up.
+  bool bulky = false;        ///< A load too long or too tall for a rack.
   bool scattered = false;    ///< Stands at any angle.
 };
 

@@ -257,6 +257,10 @@ Side Layout::ChooseFacing(const Placement& placement, const Placement* support) 
   const Role under = support ? support->GetRole() : Role::Floor;
   if (under == Role::Rack || IsPallet(under)) return support->facing;
 
+  if (under == Role::Conveyor || under == Role::Rollers) {
+    return Holds(_plan.cells[cell.Next(support->facing)], under) ? Opposite(support->facing) : support->facing;
+  }
+
   Side best = Side::South;
   int bestScore = -1;
   for (const Side side : {Side::South, Side::West, Side::East, Side::North}) {
@@ -264,9 +268,9 @@ Side Layout::ChooseFacing(const Placement& placement, const Placement* support) 
     const int room = Clearance(cell, side, 3, false);
     int score = 3 * Clearance(cell, side, 3, true) + room;
     if (room >= 2 && IsSolid(cell.Next(Opposite(side)))) score += 5;
-    if (role == Role::Rack || role == Role::Trailer) {
+    if (role == Role::Rack || role == Role::Trailer || role == Role::Scenery) {
       const Side along = Turned(side, 1);
-      if (RunLength(cell, along, role) > RunLength(cell, side, role)) score += 40;
+      if (RunLength(cell, along, placement.symbol) > RunLength(cell, side, placement.symbol)) score += 40;
       if (room > 0) score += 20;
     }
     if (under == Role::Trailer && IsNorthSouth(side) == IsNorthSouth(support->facing)) score += 40;
@@ -275,10 +279,11 @@ Side Layout::ChooseFacing(const Placement& placement, const Placement* support) 
   return best;
 }
 
-int Layout::RunLength(Cell cell, Side side, Role role) const {
+int Layout::RunLength(Cell cell, Side side, char symbol) const {
+  const auto continues = [&](Cell next) { return std::ranges::count(_plan.cells[next], symbol, &Mark::symbol) > 0; };
   int length = 1;
   for (const Side way : {side, Opposite(side)}) {
-    for (Cell next = cell.Next(way); Holds(_plan.cells[next], role); next = next.Next(way)) ++length;
+    for (Cell next = cell.Next(way); continues(next); next = next.Next(way)) ++length;
   }
   return length;
 }

@@ -65,7 +65,7 @@ private:
   void SeatOn(Placement& placement, Placement& support) const;
   void EvenOutRacks();
   Side ChooseFacing(const Placement& placement, const Placement* support) const;
-  int RunLength(Cell cell, Side side, Role role) const;
+  int RunLength(Cell cell, Side side, char symbol) const;
   const Thing* ChooseLoad(const Placement& pallet) const;
 
   const LevelFile& _level;

@@ -29,6 +29,10 @@ public:
   void CheckAccess() const {
     for (const Placement& thing : _layout.All()) {
       if (!IsPallet(thing.GetRole()) && !IsPlace(thing.GetRole())) continue;
+      const Placement* place = thing.GetRole() == Role::Pallet ? PlaceOf(_layout, thing.symbol) : nullptr;
+      if (thing.load && thing.load->bulky && (thing.shelved || (place && place->shelved))) {
+        Fail(thing, "its load is too bulky for a rack; choose another with 'load'");
+      }
       const bool carried = _layout.At(thing.cell, Role::Conveyor) || _layout.At(thing.cell, Role::Rollers);
       if (carried || _layout.Clearance(thing.cell, thing.facing, 2, false) == 2) continue;
       Fail(thing, "a forklift needs two free cells in front of this");
@@ -108,6 +112,9 @@ private:
     fits("trips", draws.trips, SlotsOf(_layout, kTripSlot).size());
     fits("extras", draws.extras, std::ranges::count(_layout.All(), Presence::NotOnEasy, &Placement::presence));
     Expect(Role::Letter, "slots for the letters '*'", static_cast<int>(_level.warehouse->letters.size()), kMany);
+    if (std::ranges::any_of(_level.furnishing.loads, &Thing::bulky)) {
+      _level.idea.Fail("any load may be drawn for any slot, so none of the 'loads' may be bulky");
+    }
     Expect(Role::Pallet, "no pallets a, b, c but slots 'p'", 0, 0);
   }
 

@@ -12,7 +12,6 @@
 namespace hn::world {
 namespace {
 
-constexpr int kPosterPictures = 42;
 constexpr float kCrashPenalty = 5;
 /// A snowball's model is 0.4 m across at scale 1, so the largest challenge still fits through a door.
 constexpr float kSnowballRadius = 0.2f;
@@ -83,12 +82,7 @@ void BuildPoster(Site& site, const Placement& poster) {
   CollectibleObject& item = AddCollectible(site.PropsFor(poster), "Poster", poster.position, "magenta");
   item._thisIsSafetyPoster = true;
   item._collectSound = "collect_poster";
-  std::string model = poster.thing->model;
-  if (model == "poster") {
-    const int picture = static_cast<int>(Dice(poster.cell, site.level.idea.file).Roll() * kPosterPictures);
-    model += fmt::format(" picture=art/posters/{}.png", picture);
-  }
-  AddPiece(item.Owner().Child(0), model, kUp * -0.6f);
+  AddPiece(item.Owner().Child(0), poster.thing->model, kUp * -0.6f);
 }
 
 Object& AddObstacle(Object& parent, const Thing& thing, Vec3 position, Quat rotation) {
@@ -132,8 +126,11 @@ void BuildPin(Site& site, const Placement& pin) {
 }
 
 void BuildBall(Site& site, const Placement& ball) {
-  Object& tee = AddPiece(site.scenery, "ball_tee", ball.position, ball.Approach());
+  Object& tee = AddPiece(site.props, "ball_tee", ball.position, ball.Approach());
   tee.SetTag(tags::kRodeoTrash);
+  // Loose, so that the forklift can drive on once it has the ball.
+  tee.Add<RigidBody>().mass = 12;
+  AddBox(tee, {0.3f, 0.02f, 0.3f});
   AddBox(tee, {0.08f, kTeeHeight, 0.08f});
 
   Object& basketball = AddSphere(site, ball, "Basketball", kBallRadius, kTeeHeight + kBallRadius);

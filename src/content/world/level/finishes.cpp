@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/world/level/scenery.h"
 
 namespace hn::world {
@@ -26,13 +28,13 @@ bool IsOutlined(const Site& site, Cell cell) {
 }
 
 void PaintEdges(Site& site, Object& paint, Cell cell) {
-  const std::string& colour = site.warehouse.ground[cell] == Ground::Yard ? "white" : site.warehouse.scheme.lines;
+  const std::string colour = site.warehouse.ground[cell] == Ground::Yard ? "white" : site.warehouse.scheme.lines;
   for (const Side side : kSides) {
     const Cell next = cell.Next(side);
     const Role building = site.warehouse.plan.BaseRole(next);
     if (building == Role::Shutter || building == Role::Doorway) {
       AddPiece(paint, "paint_hazard", cell.Center() + DirectionOf(side) * 1.3f, Facing(side));
-    } else if (IsOutlined(site, next) && site.layout.BaseRole(next) != Role::Scenery) {
+    } else if (IsOutlined(site, next)) {
       AddPiece(paint, "paint_line length=2.1 colour=" + colour, cell.Center() + DirectionOf(side),
                Facing(Turned(side, 1)));
     }
@@ -90,7 +92,12 @@ void PaintFloor(Site& site) {
   for (const Cell cell : warehouse.ground.Cells()) {
     const Ground ground = warehouse.ground[cell];
     const bool snowed = ground == Ground::Yard && warehouse.snowing;
-    if (ground == Ground::Outside || snowed || IsOutlined(site, cell) || site.layout.FloorHeight(cell) > 0) continue;
+    if (ground == Ground::Outside || snowed || site.layout.FloorHeight(cell) > 0) continue;
+    if (IsOutlined(site, cell)) {
+      if (ground == Ground::Hall)
+        AddPiece(paint, fmt::format("ground_patch colour={}- y=.006", warehouse.scheme.floor), cell.Center());
+      continue;
+    }
     PaintEdges(site, paint, cell);
 
     Dice dice(cell, site.level.idea.file + "wear");
@@ -98,6 +105,8 @@ void PaintFloor(Site& site) {
     if (!wears || !site.layout.IsBare(cell) || !dice.Chance(0.16f)) continue;
     const std::string& colour = ground == Ground::Yard ? warehouse.scheme.yard : warehouse.scheme.floor;
     const std::string& wear = dice.Pick(kWear);
+    const bool open = std::ranges::all_of(kSides, [&](Side side) { return site.layout.IsBare(cell.Next(side)); });
+    if ((wear == "wear_tracks" && !open) || (wear == "wear_drain" && ground == Ground::Yard)) continue;
     AddPiece(paint, fmt::format("{} colour={}", wear, colour), cell.Center(),
              wear == "wear_drain" ? kNoRotation : Euler(0, dice.Spread(180), 0));
   }

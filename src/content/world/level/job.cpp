@@ -45,17 +45,27 @@ void AddCheckpoints(Site& site, DeliveryFlow& flow) {
     checkpoint& point = object.Add<checkpoint>();
     point._ActiveState = AddPiece(object, "checkpoint_ring");
     point._ActiveState->Add<Animator>("beacon");
-    point._CollectedState = AddPiece(object, "checkpoint_ring colour=screen");
+    point._CollectedState = AddPiece(object, "checkpoint_ring colour=silver");
     flow._Checkpoints.emplace_back(point);
+  }
+}
+
+/// The word is spelled from the start outwards, each letter being the nearest to the one before.
+void AddLetters(Site& site) {
+  std::vector<const Placement*> left = site.layout.With(Role::Letter);
+  Vec3 from = site.layout.With(Role::Start).front()->position;
+  for (int index = 0; index < std::ssize(site.warehouse.letters) && !left.empty(); ++index) {
+    const auto next =
+        std::ranges::min_element(left, {}, [&](const Placement* spot) { return glm::distance(spot->position, from); });
+    from = (*next)->position;
+    AddLetter(site, site.props, index, from);
+    left.erase(next);
   }
 }
 
 /// What a random delivery draws from slots, every other level has in fixed places.
 void AddFixedFinds(Site& site) {
-  int index = 0;
-  for (const Placement* letter : site.layout.With(Role::Letter)) {
-    if (index < std::ssize(site.warehouse.letters)) AddLetter(site, site.props, index++, letter->position);
-  }
+  AddLetters(site);
   for (const Placement* obstacle : site.layout.With(Role::Obstacle)) {
     AddObstacle(site.PropsFor(*obstacle), *obstacle->thing, obstacle->position, obstacle->Rotation());
   }

@@ -1,7 +1,7 @@
 #include "content/world/level/people.h"
 
+#include "content/figures/figures.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/animator.h"
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
 #include "levels/rodeo/rodeo_props.h"
@@ -21,10 +21,12 @@ Bumper& AddBumper(Object& mover, Vec3 size, float ahead) {
 HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rotation) {
   Object& walker = parent.AddChild("Walker");
   HumanAnimatedBase& human = walker.Add<HumanAnimatedBase>();
-  Object& body = AddPiece(walker, "spectator");
-  body.Add<Animator>("beacon");
+  const WorkerFigure figure = AddWorkerFigure(walker, Dice(CellAt(position), site.level.idea.file).Roll());
+  Object& body = *figure.figure;
   body.SetLocal({position, rotation});
   human._BaseTransform = body;
+  human._carryObject = figure.carryObject;
+  human._carryBigObject = figure.carryBigObject;
 
   const bool rodeo = IsRodeo(site.level.mode);
   body.Add<RigidBody>().isKinematic = true;

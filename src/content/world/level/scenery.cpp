@@ -58,10 +58,11 @@ void BuildPartition(Site& site, const Placement& piece) {
   if (arms.size() == 1) arms.push_back(Opposite(arms.front()));
 
   Object& parent = site.SceneryFor(piece);
+  const float height = LoadModel(piece.thing->model).bounds.max.y;
   for (const Side side : arms) {
-    AddFenceArm(parent, *piece.thing, piece.cell, side);
+    AddFenceArm(parent, *piece.thing, piece.cell, side, height);
     const Cell next = piece.cell.Next(side);
-    if (site.warehouse.IsBoundary(next)) AddFenceArm(parent, *piece.thing, next, Opposite(side));
+    if (site.warehouse.IsBoundary(next)) AddFenceArm(parent, *piece.thing, next, Opposite(side), height);
   }
 }
 

@@ -54,7 +54,8 @@ void AddBeltStretch(Site& site, ConveyorBelt& belt, const Placement& first, int 
   if (afterBend) AddPiece(site.scenery, "conveyor_corner", first.position, first.Rotation());
   Object& surface = AddPiece(site.props, fmt::format("conveyor_belt from={:.2f} to={:.2f}", from, to), first.position,
                              first.Rotation());
-  belt._beltRenderers.emplace_back(surface.GetInChildren<MeshRenderer>());
+  belt._beltRenderers.emplace_back(surface.GetInChildren<MeshRenderer>())->SharedMaterial()->mainTexture->repeats =
+      true;
 
   // Both stretches reach under a bend, so that a pallet never meets an edge.
   const float end = beforeBend ? length + kEndReach : to;
