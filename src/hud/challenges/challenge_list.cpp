@@ -1,0 +1,70 @@
+#include "hud/challenges/challenge_list.h"
+
+#include "core/texts.h"
+#include "engine/ui/localization.h"
+#include "hud/hud_helpers.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr int kJapanese = 11;
+constexpr int kChinese = 12;
+
+std::string WithinTime(const std::string& task, float limit) {
+  const int language = Setting(SETTING_LANGUAGE);
+  const bool timeFirst = language == kJapanese || language == kChinese;
+  return timeFirst ? ClockText(limit) + task : task + " " + ClockText(limit);
+}
+
+std::string TaskOf(ChallengeSlot slot, const ActiveLevel& level) {
+  const ChallengeKind kind = KindOfColumn(RuleOf(slot).column, level._season);
+  const bool snowball = kind == ChallengeKind::Snowball;
+  const ChallengeLimits limits = level.Limits();
+  switch (slot) {
+    case ChallengeSlot::Letters: return level.SeasonalText("Challenge_CollectFork");
+    case ChallengeSlot::LettersInTime:
+      return WithinTime(level.SeasonalText("Challenge_CollectForkInTime"), limits.lettersInTime);
+    case ChallengeSlot::EasyTime:
+      if (snowball) return Localize("Challenge_Snowball_3m_Winter");
+      return WithinTime(Localize("Challenge_FinishInTime"), limits.easyTime);
+    case ChallengeSlot::HardTime:
+      if (snowball) return Localize("Challenge_Snowball_6m_Winter");
+      return WithinTime(Localize("Challenge_FinishInTime"), limits.hardTime);
+    case ChallengeSlot::Poster: return level.SeasonalText("Challenge_FindPoster");
+    case ChallengeSlot::NoCrashes: break;
+  }
+  return kind == ChallengeKind::CrackNutcrackers ? level.SeasonalText("Challenge_Crack2")
+                                                 : Localize("Challenge_FinishWithNoCrashes");
+}
+
+}  // namespace
+
+ChallengeProgress StoredChallenges(const ActiveLevel& level) {
+  const LevelProgress& progress = Player().progress;
+  const int id = level.address.levelId;
+  return {progress.GetChallenge_1_Progress(id), progress.GetChallenge_2_Progress(id),
+          progress.GetChallenge_3_Progress(id), progress.GetChallenge_4_Progress(id)};
+}
+
+std::string SlotText(ChallengeSlot slot, const ActiveLevel& level) {
+  return fmt::format("{} [${}]", TaskOf(slot, level), RuleOf(slot).cash);
+}
+
+void ChallengeList::Show(const ActiveLevel& level) const {
+  const ChallengeProgress progress = StoredChallenges(level);
+  for (const ChallengeSlot slot : kChallengeSlots) {
+    const Row& row = rows[static_cast<int>(slot)];
+    const bool done = IsSlotDone(slot, progress);
+    const bool locked = IsSlotLocked(slot, progress, level._currentDifficulty);
+    const std::string text = locked ? Localize("LockedLabel") : SlotText(slot, level);
+
+    row.name->SetText(done ? StruckThrough(text) : text);
+    row.name->color = done || locked ? _challengesCompleted : _challengesNotCompleted;
+    row.icon->picture = done ? doneSprite : locked ? _lockedChallengeSprite : seasonalIcons[static_cast<int>(level._season)];
+    if (IsGroupLocked(RuleOf(slot).needs, level._currentDifficulty)) row.tag->color = _challengesCompleted;
+  }
+  count->SetText(fmt::format("{}/6", CountDoneSlots(progress)));
+}
+
+}  // namespace hn

@@ -1,0 +1,129 @@
+#include "hud/controls/gamepad_controls.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "levels/camera/ui_camera_rotate_drag.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr float kPauseCooldown = 0.1f;
+constexpr float kDeadZone = 0.05f;
+constexpr float kLiftDeadZone = 0.5f;
+constexpr float kShiftDeadZone = 0.8f;  // Wide, so that lifting with the same stick does not shift by accident.
+constexpr float kCameraDeadZone = 0.5f;
+
+int DirectionOf(const InputAction& axis, float deadZone) {
+  const float value = axis.ReadFloat();
+  return value > deadZone ? 1 : value < -deadZone ? -1 : 0;
+}
+
+float PedalAmount(const InputAction& trigger) { return trigger.ReadFloat() > kDeadZone ? trigger.ReadFloat() : 1; }
+
+}  // namespace
+
+void GamepadControls::StartPauseCooldown() { _pauseCooldown = kPauseCooldown; }
+
+float GamepadControls::SteerAmount() const { return _driving ? _input.Gameplay().Steer().ReadFloat() : 0; }
+float GamepadControls::AccelerateAmount() const { return PedalAmount(_input.Gameplay().Accelerate()); }
+float GamepadControls::BrakeAmount() const { return PedalAmount(_input.Gameplay().Brake()); }
+
+void GamepadControls::UpdateJoystickControls(bool screenIsUp) {
+  // In real time: the game clock stands still for as long as the pause lasts.
+  _pauseCooldown = std::max(0.0f, _pauseCooldown - Time().realDelta);
+  const bool listening = Input().GamepadConnected() && _schemes._usingJoystickControls &&
+                         !_joystickControlsTempDisabled && _pauseCooldown <= 0;
+  if (listening && _input.Gameplay().Pause().WasPressedThisFrame()) onPausePressed();
+
+  const bool wasDriving = std::exchange(_driving, listening && !screenIsUp);
+  if (!_driving) {
+    if (wasDriving) LetGo();
+    return;
+  }
+  ReadSticks();
+  ReadPedals();
+  if (_level.DrivesReachTruck()) ReadReach();
+  if (_level._cameraScript) ReadCamera();
+  // The press that closed a screen is still fresh on the first frame after it.
+  if (wasDriving) ReadButtons();
+}
+
+void GamepadControls::LetGo() {
+  _controls.ReleaseControls();
+  if (!_level._cameraScript) return;
+  _level._cameraScript->SetGamepadZoom(0);
+  _level._cameraScript->SetGamepadRotate(0);
+}
+
+void GamepadControls::ReadSticks() {
+  const auto actions = _input.Gameplay();
+  const int steer = DirectionOf(actions.Steer(), kDeadZone);
+  steer < 0 ? _controls.PressLeft() : _controls.ReleaseLeft();
+  steer > 0 ? _controls.PressRight() : _controls.ReleaseRight();
+
+  // As on a real lever, pulling back raises the forks.
+  const int lift = DirectionOf(actions.ForkLift(), kLiftDeadZone);
+  lift < 0 ? _controls.PressUp() : _controls.ReleaseUp();
+  lift > 0 ? _controls.PressDown() : _controls.ReleaseDown();
+
+  const int shift = DirectionOf(actions.ForkShift(), kShiftDeadZone);
+  shift < 0 ? _controls.PressForksLeft() : _controls.ReleaseForksLeft();
+  shift > 0 ? _controls.PressForksRight() : _controls.ReleaseForksRight();
+}
+
+void GamepadControls::ReadPedals() {
+  const auto actions = _input.Gameplay();
+  const bool accelerating = actions.Accelerate().ReadFloat() > kDeadZone;
+  const bool braking = !accelerating && (actions.Brake().ReadFloat() > kDeadZone || actions.ShoulderLeft().IsPressed());
+  const bool forward = accelerating || (!braking && actions.ShoulderRight().IsPressed());
+  forward ? _controls.PressForward() : _controls.ReleaseForward();
+  braking ? _controls.PressBrake() : _controls.ReleaseBrake();
+}
+
+void GamepadControls::ReadReach() {
+  if (_input.Gameplay().ShoulderLeft().IsPressed()) return _controls.PressForksForward();
+  if (_input.Gameplay().ShoulderRight().IsPressed()) return _controls.PressForksBackward();
+  _controls.ReleaseForksForward();
+}
+
+void GamepadControls::ReadCamera() {
+  const int free = _views._cameraControlLocked ? 0 : 1;
+  _level._cameraScript->SetGamepadZoom(-free * DirectionOf(_input.Gameplay().CameraZoom(), kCameraDeadZone));
+  _level._cameraScript->SetGamepadRotate(free * DirectionOf(_input.Gameplay().CameraRotate(), kCameraDeadZone));
+}
+
+void GamepadControls::ReadButtons() {
+  const auto actions = _input.Gameplay();
+  if (actions.ToggleCameras().WasPressedThisFrame()) _views.ToggleCamerasWidget();
+  if (actions.ToggleForksCamera().WasPressedThisFrame()) _forksCamera.ToggleForksCamera();
+  if (actions.ToggleRotation().WasPressedThisFrame()) _controls.ToggleRotation();
+  if (actions.ToggleRotationFront().WasPressedThisFrame()) _controls.ToggleRotationFront();
+  if (actions.LightsToggle().WasPressedThisFrame()) _controls.LightsToggle();
+}
+
+void GamepadControls::OfferGamepad() {
+  const bool unused = Input().GamepadConnected() && ControlSchemes::Stored() != ControlScheme::Gamepad;
+  if (unused && !Player().run._gamepadControlsDiscarded) ShowGamepadDetectedPopup();
+}
+
+void GamepadControls::ShowGamepadDetectedPopup() {
+  detectedPopup->SetActive(true);
+  _schemes._usingJoystickControls = true;
+}
+
+void GamepadControls::GamepadDetectedPopup_Question_Yes() {
+  detectedPopup->SetActive(false);
+  Player().run._gamepadControlsDiscarded = true;
+  _schemes.SetGamepadSteering();
+}
+
+void GamepadControls::GamepadDetectedPopup_Question_No() {
+  detectedPopup->SetActive(false);
+  Player().run._gamepadControlsDiscarded = true;
+  _schemes._usingJoystickControls = false;
+}
+
+}  // namespace hn

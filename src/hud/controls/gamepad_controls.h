@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forklift/hn_input_actions.h"
+#include "hud/controls/control_schemes.h"
+#include "hud/controls/driver_controls.h"
+#include "hud/views/camera_views.h"
+#include "hud/views/forks_camera_window.h"
+
+namespace hn {
+
+/// Turns the gamepad into presses of the same controls that a finger works, and offers it to a player who has one.
+class GamepadControls {
+public:
+  Handle<Object> detectedPopup;
+
+  HN_InputActions _input;
+  /// A tutorial pop-up has the gamepad.
+  bool _joystickControlsTempDisabled = false;
+  Event<> onPausePressed;
+
+  GamepadControls(const ActiveLevel& level, DriverControls& controls, ControlSchemes& schemes, CameraViews& views,
+                  ForksCameraWindow& forksCamera)
+      : _level(level), _controls(controls), _schemes(schemes), _views(views), _forksCamera(forksCamera) {}
+
+  /// While `screenIsUp`, the sticks and buttons belong to that screen, and only Pause is read.
+  void UpdateJoystickControls(bool screenIsUp);
+  /// Keeps the press that opened a screen from closing it again.
+  void StartPauseCooldown();
+
+  float SteerAmount() const;
+  /// How far a trigger is pulled; a shoulder button drives flat out.
+  float AccelerateAmount() const;
+  float BrakeAmount() const;
+
+  /// Asks once in a run, when a gamepad is connected but not chosen.
+  void OfferGamepad();
+  void GamepadDetectedPopup_Question_Yes();
+  void GamepadDetectedPopup_Question_No();
+
+private:
+  void ShowGamepadDetectedPopup();
+  void LetGo();
+  void ReadSticks();
+  void ReadPedals();
+  void ReadReach();
+  void ReadCamera();
+  void ReadButtons();
+
+  const ActiveLevel& _level;
+  DriverControls& _controls;
+  ControlSchemes& _schemes;
+  CameraViews& _views;
+  ForksCameraWindow& _forksCamera;
+  float _pauseCooldown = 0;
+  bool _driving = false;
+};
+
+}  // namespace hn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/label.h"
+#include "player/player_settings.h"
+
+namespace hn {
+
+using Objects = std::vector<Handle<Object>>;
+
+/// Shows or hides objects, skipping those that are missing.
+void SetActiveSafe(Object* object, bool active);
+void SetActiveSafe(const Objects& objects, bool active);
+void ToggleScreen(Object& screen);
+
+/// Moves a widget to a local position, in place of any slide that it is on.
+void SlideTo(Object& object, Vec3 position, float seconds, Ease ease = Ease::OutQuad);
+
+/// Gives a label the colour `flash` and lets it fade back to `base`.
+void Blink(Label& label, Color flash, Color base);
+
+std::string StruckThrough(const std::string& text);
+
+int Setting(PlayerSetting setting);
+void SetSetting(PlayerSetting setting, int value);
+
+}  // namespace hn

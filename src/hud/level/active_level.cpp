@@ -1,0 +1,131 @@
+#include "hud/level/active_level.h"
+
+#include "core/texts.h"
+#include "engine/ui/localization.h"
+#include "forklift/customization_component.h"
+#include "forklift/forklift_controller.h"
+#include "hud/hud_helpers.h"
+#include "levels/camera/ui_camera_rotate_drag.h"
+#include "levels/delivery/level_manager.h"
+#include "levels/rodeo/rodeo_level_manager.h"
+#include "levels/survival/survival_manager.h"
+#include "player/analytics.h"
+#include "player/missions/mission_manager.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr int kReachTruck = 4;
+constexpr int kLearnerDecal = 31;
+
+LevelKind KindOf(const LevelManager& level) {
+  if (level._thisIsTraining) return LevelKind::CheckpointTraining;
+  if (level._SandboxMode) return LevelKind::Sandbox;
+  if (level._survivalMode) return LevelKind::Survival;
+  if (level._RandomMode) return LevelKind::Random;
+  if (level._thisIsPalletsTraining) return LevelKind::PalletsTraining;
+  if (level._thisIsChallengesTrainingFork) return LevelKind::ForkTraining;
+  if (level._thisIsChallengesTrainingTime) return LevelKind::TimeTraining;
+  return level._thisIsChallengesTrainingCrashes ? LevelKind::CrashTraining : LevelKind::Career;
+}
+
+const char* RodeoTaskKey(int leaderboard) {
+  switch (leaderboard) {
+    case 1: return "ForkliftRodeoGameModeTask2";
+    case 4: return "ForkliftRodeoGameModeTask3";
+    case 8: return "ForkliftRodeoGameModeTaskStacking";
+    default: return "ForkliftRodeoGameModeTask1";
+  }
+}
+
+}  // namespace
+
+void ActiveLevel::Identify() {
+  _lm = FindCachedComponent<LevelManager>("LevelManager");
+  survival = FindCachedComponent<SurvivalManager>("LevelManager");
+  _rlm = FindCachedComponent<RodeoLevelManager>("RodeoLevelManager");
+  _cameraScript = Scenes().FindComponent<UICameraRotateDrag>();
+
+  const std::string& scene = Scenes().ActiveName();
+  kind = scene == "0" ? LevelKind::Tutorial : _rlm ? LevelKind::Rodeo : _lm ? KindOf(*_lm) : LevelKind::Career;
+
+  const RunState& run = Player().run;
+  address = {run._currentResourcesScene, run._currentResourcesLevel, run._currentLevel};
+  if (Is(LevelKind::Tutorial)) address.resourcesScene = "tutorial";
+  // The sandbox and the daily delivery are started by their id alone: the rest is left over from an earlier level.
+  if (scene == "Sandbox" || scene == "Daily_1") address = {scene, 1, run._currentLevel};
+
+  _season = SeasonOfScene(address.resourcesScene);
+  _currentDifficulty = Is(LevelKind::Random) ? Difficulty::Normal : static_cast<Difficulty>(Setting(SETTING_DIFFICULTY));
+}
+
+void ActiveLevel::CheckForActivePowerUps() {
+  PowerUpTimers& powerUps = Missions().powerUps;
+  powerUps.UpdatePowerUpState();
+  const OperatorBonuses& perks = Player().run.bonuses;
+  bonuses = ComputeBonuses({.doubleCash = powerUps.IsActive(POWERUP_DOUBLE_CASH),
+                            .doubleLetters = powerUps.IsActive(POWERUP_DOUBLE_LETTERS),
+                            .doubleXp = powerUps.IsActive(POWERUP_DOUBLE_XP),
+                            .extraTime = powerUps.IsActive(POWERUP_EXTRA_TIME),
+                            .operatorCash = perks._operatorBonus_cash,
+                            .operatorXpPercent = perks._operatorBonus_xp,
+                            .timeAdvantaged = perks._timeAdvantaged,
+                            .overtimeTrained = perks._overtimeTrained,
+                            .riskTaker = perks._riskTaker});
+
+  if (_fController && (perks._magnet || powerUps.IsActive(POWERUP_MAGNET))) SetActiveSafe(_fController->_magnet, true);
+  if (_lm) {
+    _lm->_forkCollectTimeHardChallenge += bonuses._extraTime;
+    _lm->_finishInTimeEasyChallenge += bonuses._extraTime;
+    _lm->_finishInTimeHardChallenge += bonuses._extraTime;
+  }
+}
+
+void ActiveLevel::ShowLearnerDecal() const {
+  if (!_fController) return HNAnalytics::Log("tutorial_missing_forklift_controller");
+  auto* looks = _fController->Owner().GetInChildren<CustomizationComponent>();
+  if (!looks) return HNAnalytics::Log("tutorial_missing_customization_component");
+  looks->SwitchDecal(kLearnerDecal, false);
+}
+
+bool ActiveLevel::DrivesReachTruck() const { return Player().items.GetCurrentForkliftType() == kReachTruck; }
+
+int ActiveLevel::StoredProgress() const { return Player().progress.GetLevelProgress(address.levelId); }
+
+ChallengeLimits ActiveLevel::Limits() const {
+  if (!_lm) return {};
+  return {_lm->_forkCollectTimeHardChallenge, _lm->_finishInTimeEasyChallenge, _lm->_finishInTimeHardChallenge};
+}
+
+std::string ActiveLevel::SeasonalText(std::string_view key) const {
+  constexpr std::array kSuffixes = {"", "_Winter", "_Easter", "_Summer", "_Haloween"};
+  return Localize(std::string(key) + kSuffixes[static_cast<int>(_season)]);
+}
+
+std::string ActiveLevel::Objective() const {
+  switch (kind) {
+    case LevelKind::Rodeo: return Localize(RodeoTaskKey(_rlm->_leadeboardID));
+    case LevelKind::CheckpointTraining: return Localize("FollowTheCheckpointsLabel");
+    case LevelKind::ForkTraining: return SeasonalText("Challenge_CollectFork");
+    case LevelKind::TimeTraining: return Localize("Challenge_FinishInTime") + " " + ClockText(Limits().easyTime);
+    case LevelKind::CrashTraining: return Localize("Challenge_FinishWithNoCrashes");
+    default: return Localize("DeliverThePalletsLabel");
+  }
+}
+
+std::string ActiveLevel::WarehouseName() const {
+  constexpr std::array kSeasonKeys = {"", "SantasWorkshopLabel", "WarehouseEasterName", "WarehouseSummerName",
+                                      "SpookyFarm"};
+  if (IsSeasonal()) return Localize(kSeasonKeys[static_cast<int>(_season)]);
+  const int warehouse = ParseInt(address.resourcesScene).value_or(0);
+  if (warehouse == 9) return Localize("Warehouse_9_name");
+  if (warehouse == 10) return Localize("Warehouse_7_name");
+  return IsWarehouseUnlockedBySceneId(warehouse) ? Localize(fmt::format("Warehouse{}Label", warehouse)) : "";
+}
+
+std::string ActiveLevel::LevelName() const {
+  return fmt::format("{} [FFCF30]{}", Localize("LevelLabel"), address.resourcesLevel);
+}
+
+}  // namespace hn

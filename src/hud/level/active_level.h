@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "hud/level/find_cache.h"
+#include "hud/rules/challenge_rules.h"
+#include "hud/rules/level_bonuses.h"
+#include "hud/rules/next_level.h"
+
+namespace hn {
+
+class Forklift_Controller;
+class LevelManager;
+class RodeoLevelManager;
+class SurvivalManager;
+class UICameraRotateDrag;
+
+/// The level under the HUD: what kind it is, who runs it, and the bonuses that the player brought to it.
+class ActiveLevel : public FindCache {
+public:
+  Handle<LevelManager> _lm;        ///< Absent in a rodeo.
+  Handle<RodeoLevelManager> _rlm;  ///< Only in a rodeo.
+  Handle<SurvivalManager> survival;
+  Handle<Forklift_Controller> _fController;
+  Handle<UICameraRotateDrag> _cameraScript;
+
+  LevelKind kind = LevelKind::Career;
+  LevelAddress address;
+  Season _season = Season::None;
+  Difficulty _currentDifficulty = Difficulty::Normal;
+  LevelBonuses bonuses;
+
+  /// Reads all of the above but the forklift and the bonuses from the scene and the player data.
+  void Identify();
+  /// Works out the bonuses, lengthens the time limits and gives the forklift its magnet.
+  void CheckForActivePowerUps();
+  /// Paints the learner's decal on the forklift.
+  void ShowLearnerDecal() const;
+
+  bool Is(LevelKind other) const { return kind == other; }
+  bool IsSeasonal() const { return _season != Season::None; }
+  bool IsZen() const { return _currentDifficulty == Difficulty::Zen; }
+  bool DrivesReachTruck() const;
+  int StoredProgress() const;
+  ChallengeLimits Limits() const;
+
+  /// The text of `key`, in its variant for the level's season.
+  std::string SeasonalText(std::string_view key) const;
+  /// What a training or a rodeo asks for.
+  std::string Objective() const;
+  /// Empty outside the career and the seasons.
+  std::string WarehouseName() const;
+  std::string LevelName() const;
+};
+
+}  // namespace hn

@@ -1,0 +1,61 @@
+#include "hud/level/level_audio.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "forklift/forklift_controller.h"
+#include "hud/hud_helpers.h"
+#include "player/sound_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr float kFadedInShare = 0.7f;  // The music stays below the engine.
+constexpr float kFadePerSecond = 0.125f;
+
+}  // namespace
+
+float SfxLevelToVolume01(int level) { return Clamp01(static_cast<float>(level) / MaxSfxLevel); }
+
+AudioSource* LevelAudio::Music() { return _level.FindCachedComponent<AudioSource>("Music"); }
+
+void LevelAudio::ApplySettings() {
+  Sound().ApplySettings();
+  scoreCounting->volume = Sound().volume;
+  if (_level._fController) _level._fController->sounds.SetVolume(Sound().volume);
+  if (AudioSource* music = Music()) music->volume = Sound().musicVolume;
+}
+
+void LevelAudio::SetSoundAndMusicEnabled(bool enabled) {
+  SetSetting(SETTING_SFX_LEVEL, enabled ? MaxSfxLevel : MinSfxLevel);
+  SetSetting(SETTING_MUSIC_LEVEL, enabled ? MaxSfxLevel : MinSfxLevel);
+  ApplySettings();
+  if (AudioSource* music = Music(); music && enabled) music->Play();
+}
+
+void LevelAudio::SetEffectsLevel(int level) {
+  SetSetting(SETTING_SFX_LEVEL, std::clamp(level, MinSfxLevel, MaxSfxLevel));
+  Sound().SetVolume(SfxLevelToVolume01(level));
+  ApplyIngameSfxVolumes(Sound().volume);
+}
+
+void LevelAudio::ApplyIngameSfxVolumes(float volume) {
+  scoreCounting->volume = volume;
+  if (_level._fController) _level._fController->sounds.ApplyIngameSfxVolumes(volume);
+}
+
+void LevelAudio::SetMusicLevel(int level) {
+  SetSetting(SETTING_MUSIC_LEVEL, std::clamp(level, MinSfxLevel, MaxSfxLevel));
+  Sound().SetMusicVolume(SfxLevelToVolume01(level));
+  if (AudioSource* music = Music()) music->volume = Sound().musicVolume;
+}
+
+void LevelAudio::FadeMusicIn() {
+  if (!_smoothStart || Sound().musicVolume <= 0) return;
+  const float goal = kFadedInShare * Sound().musicVolume;
+  _currentVolume = std::min(goal, _currentVolume + kFadePerSecond * Time().delta);
+  _smoothStart = !Approximately(_currentVolume, goal);
+  if (AudioSource* music = Music()) music->volume = _currentVolume;
+}
+
+}  // namespace hn

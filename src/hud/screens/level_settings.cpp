@@ -1,0 +1,101 @@
+#include "hud/screens/level_settings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/graphics.h"
+#include "forklift/forklift_controller.h"
+#include "player/player_data_manager.h"
+#include "player/sound_manager.h"
+
+namespace hn {
+namespace {
+
+int VolumeLevel(PlayerSetting setting) { return std::clamp(Setting(setting), MinSfxLevel, MaxSfxLevel); }
+
+void ShowVolume(Label& label, PlayerSetting setting) {
+  const int level = VolumeLevel(setting);
+  level == 0 ? label.SetKey("OffLabel") : label.SetText(fmt::format("{}%", level * 10));
+}
+
+void ShowSwitch(Label& label, bool on) { label.SetKey(on ? "OnLabel" : "OffLabel"); }
+
+const char* SchemeKey(ControlScheme scheme) {
+  if (scheme == ControlScheme::Gamepad) return "GamepadLabel";
+  return scheme == ControlScheme::Buttons ? "ButtonsLabel" : "WheelLabel";
+}
+
+}  // namespace
+
+void LevelSettings::ApplyStored() const {
+  _schemes.ApplyWheelFreeRotate(Setting(SETTING_WHEEL_FREE_ROTATE) == 0);
+  _hands.ApplyLeftHandMode(Setting(SETTING_LEFT_HAND_MODE) == 1, _level.DrivesReachTruck());
+
+  constexpr std::array kFrameRates = {60, 30, 120};
+  if (const auto rate = static_cast<size_t>(Setting(SETTING_FRAME_RATE)); rate < kFrameRates.size()) {
+    App().display.targetFrameRate = kFrameRates[rate];
+  }
+}
+
+void LevelSettings::UpdateSettingsStatus() const {
+  ShowVolume(*view._currentSoundEffectsLabel, SETTING_SFX_LEVEL);
+  ShowVolume(*view._currentMusicLabel, SETTING_MUSIC_LEVEL);
+  view._currentControlsLabel->SetKey(SchemeKey(ControlSchemes::Stored()));
+  view._currentSensitivityLabel->SetText(fmt::format("{}°", ControlSchemes::StoredWheelRange()));
+  ShowSwitch(*view._currentSteeringTrajectoryLabel, Setting(SETTING_STEERING_TRAJECTORY) == 0);
+  ShowSwitch(*view._currentInvertYAxisLabel, Setting(SETTING_INVERT_FORKS) == 1);
+  ShowSwitch(*view._leftHandModeLabel, Setting(SETTING_LEFT_HAND_MODE) == 1);
+  ShowSwitch(*view._wheelFreeRotateLabel, Setting(SETTING_WHEEL_FREE_ROTATE) == 0);
+}
+
+void LevelSettings::SaveIfDirty() {
+  if (std::exchange(_settingsAreDirty, false)) Player().save.SaveUserData();
+}
+
+void LevelSettings::Changed() {
+  _settingsAreDirty = true;
+  Sound().PlayClick();
+  UpdateSettingsStatus();
+}
+
+void LevelSettings::StepSound(int step) {
+  _audio.SetEffectsLevel(VolumeLevel(SETTING_SFX_LEVEL) + step);
+  Changed();
+}
+
+void LevelSettings::StepMusic(int step) {
+  _audio.SetMusicLevel(VolumeLevel(SETTING_MUSIC_LEVEL) + step);
+  Changed();
+}
+
+void LevelSettings::MusicToggle() {
+  _audio.SetMusicLevel(Setting(SETTING_MUSIC_LEVEL) == 0 ? 1 : 0);
+  Changed();
+}
+
+void LevelSettings::StepScheme(int step) {
+  _schemes.StepScheme(step);
+  Changed();
+}
+
+void LevelSettings::StepWheelRange(int step) {
+  _schemes.StepWheelRange(step);
+  Changed();
+}
+
+void LevelSettings::Toggle(PlayerSetting setting) {
+  SetSetting(setting, Setting(setting) == 1 ? 0 : 1);
+  ApplyStored();
+  Changed();
+}
+
+void LevelSettings::ToggleSteeringTrajectory() {
+  Toggle(SETTING_STEERING_TRAJECTORY);
+  if (!_level._fController) return;
+  auto& lines = _level._fController->lookAt;
+  Setting(SETTING_STEERING_TRAJECTORY) == 0 ? lines.EnableSteeringTrajectoryLines() : lines.DisableSteeringTrajectoryLines();
+}
+
+void LevelSettings::SetQuality(int level) { App().Get<Graphics>().SetQualityLevel(level); }
+
+}  // namespace hn

@@ -1,0 +1,59 @@
+#include "hud/screens/pause_screen.h"
+
+#include "forklift/forklift_controller.h"
+#include "player/sound_manager.h"
+
+namespace hn {
+
+void PauseScreen::TogglePauseWidget() {
+  const bool open = pauseWidgetVisible = !pauseWidgetVisible;
+  ShowPanel(*view._pausePanel);
+  view.pauseWidget->SetActive(open);
+  _status.SetHudVisible(!open);
+  _views._cameraControlLocked = open;
+  Time().scale = open ? 0 : 1;
+
+  Forklift_Controller* forklift = _level._fController;
+  if (!open) {
+    _analytics.LogLevelPauseResume();
+    if (forklift) forklift->sounds.ResumeAudioSources();
+    return;
+  }
+  _analytics.LogLevelPauseOpen();
+  if (forklift) forklift->sounds.PauseAudioSources();
+  UpdatePauseSummary();
+  _notices.HideCurrent();
+  RestartTweens("TweenPause_IN");
+  _gamepad.StartPauseCooldown();
+}
+
+void PauseScreen::UpdatePauseSummary() const {
+  view.briefing.Show(_level);
+  _settings.UpdateSettingsStatus();
+}
+
+void PauseScreen::ControlsToggle() {
+  if (view.GamepadControlsScreen->IsActive() && !_inPauseControls) return TogglePauseWidget();
+  TogglePanel(*view.GamepadControlsScreen);
+  _inPauseControls = view.GamepadControlsScreen->IsActive();
+  _gamepad.StartPauseCooldown();
+}
+
+void PauseScreen::ShowGamepadControlsIngame() {
+  if (!pauseWidgetVisible) TogglePauseWidget();
+  ShowPanel(*view.GamepadControlsScreen);
+  _inPauseControls = false;
+}
+
+void PauseScreen::ShowPanel(Object& panel) {
+  Sound().PlayClick();
+  for (Object* each : {view._pausePanel, view._settingsPanel, view.GamepadControlsScreen, view._AreYouSureMenuPanel,
+                       view._AreYouSureRestartPanel}) {
+    each->SetActive(each == &panel);
+  }
+  view._pauseButtonControls->SetActive(ControlSchemes::Stored() == ControlScheme::Gamepad);
+  _schemes.StopReadingUnchosenGamepad();
+  _settings.SaveIfDirty();
+}
+
+}  // namespace hn

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "hud/challenges/notices.h"
+#include "hud/controls/gamepad_controls.h"
+#include "hud/level/level_analytics.h"
+#include "hud/level/level_audio.h"
+#include "hud/level/status_bar.h"
+#include "hud/screens/tutorial_guide.h"
+
+namespace hn {
+
+/// Leads a new player through the guide's pop-ups, and hands over the controls one group at a time.
+class Tutorial {
+public:
+  TutorialGuide guide;
+  /// Offered only while a gamepad is connected.
+  Handle<Object> GamepadControlsIconInTutorial;
+
+  Tutorial(Component& host, const ActiveLevel& level, LevelAnalytics& analytics, LevelAudio& audio, StatusBar& status,
+           DriverControls& controls, ControlPanel& panel, ControlSchemes& schemes, CameraViews& views,
+           ForksCameraWindow& forksCamera, GamepadControls& gamepad, Notices& notices);
+
+  void SetUp();
+  void Update() const;
+  void EnableFirstPopup();
+  void ShowPopup(int id);
+  void HidePopup();
+  /// Whether the player has been told how to lift.
+  bool HasTaughtLifting() const;
+
+  // Each makes its choice and closes the pop-up.
+  void EnableSoundAndMusic() { ChooseSound(true); }
+  void DisableSoundAndMusic() { ChooseSound(false); }
+  void SetControlsToWheel() { ChooseScheme(&ControlSchemes::SetWheelSteering); }
+  void SetControlsToButtons() { ChooseScheme(&ControlSchemes::SetButtonsSteering); }
+  void SetControlsToGamepad() { ChooseScheme(&ControlSchemes::SetGamepadSteering); }
+
+private:
+  void ScheduleFirstTutorialPopup();
+  Routine ShowFirstTutorialPopupRoutine();
+  bool ValidateTutorialWelcomeRefs() const;
+  void ChooseSound(bool enabled);
+  void ChooseScheme(void (ControlSchemes::*choose)());
+  void ShowTutorialDrivingControls();
+  void ReturnTutorialToHudState();
+
+  Component& _host;
+  const ActiveLevel& _level;
+  LevelAnalytics& _analytics;
+  LevelAudio& _audio;
+  StatusBar& _status;
+  DriverControls& _controls;
+  ControlPanel& _panel;
+  ControlSchemes& _schemes;
+  CameraViews& _views;
+  ForksCameraWindow& _forksCamera;
+  GamepadControls& _gamepad;
+  Notices& _notices;
+  int _currentTutorialPopup = 0;
+  RoutineHandle _firstTutorialPopupRoutine;
+};
+
+}  // namespace hn

@@ -1,0 +1,120 @@
+#include "hud/summary/loot_box.h"
+
+#include <algorithm>
+
+#include "core/texts.h"
+#include "engine/ui/localization.h"
+#include "hud/hud_helpers.h"
+#include "player/missions/mission_manager.h"
+#include "player/player_data_manager.h"
+#include "player/sound_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr Vec3 kButtonPlace{0, -550, 0};
+constexpr Vec3 kBelowScreen{0, -2000, 0};
+constexpr Vec3 kAboveScreen{0, 2000, 0};
+constexpr Vec3 kNoticeAway{0, 1000, 0};
+
+void BringIn(Object& panel, Object& button) {
+  panel.SetActive(true);
+  button.SetActive(true);
+  SlideTo(panel, Vec3(0), kSlideSeconds);
+  SlideTo(button, kButtonPlace, kSlideSeconds);
+}
+
+}  // namespace
+
+void LootBox::ShowBoxCollectPanel() {
+  _stage = Stage::Box;
+  _doubleLootClaimed = 0;
+  Sound().PlaySelectedSound("loot_box");
+  view.background->SetActive(true);
+  BringIn(*view._BoxCollectPanel, *view._BoxCollectButton);
+}
+
+void LootBox::OpenBox() {
+  if (_stage != Stage::Box) return;
+  _stage = Stage::Reward;
+  Sound().PlaySelectedSound("loot_open");
+  SlideTo(*view._BoxCollectPanel, 2.0f * kAboveScreen, kSlideSeconds);
+  view._BoxCollectButton->SetLocalPosition(kBelowScreen);
+  view._BoxCollectButton->SetActive(false);
+  ShowRandomReward();
+}
+
+void LootBox::ShowRandomReward() {
+  Player().rewards.RandomUnlockItem(*this);
+  BringIn(*view._RandomRewardPanel, *view._RandomRewardCollectButton);
+}
+
+void LootBox::ShowOnly(RewardType type) const {
+  for (size_t kind = 0; kind < view.itemTiles.size(); ++kind) {
+    view.itemTiles[kind]->SetActive(static_cast<RewardType>(kind) == type);
+  }
+  view._randomRewardCashItemsContainer->SetActive(type == RewardType::Cash);
+}
+
+void LootBox::ShowReward(const RewardData& reward) {
+  log::Warn("Showing Reward {}, global id {}", ToString(reward.type), reward.globalId);
+  if (reward.type == RewardType::Cash) {
+    ShowCashReward(reward.amount, 1);
+    return log::Info("Showing Reward CASH Event");
+  }
+  ShowOnly(reward.type);
+  const int local = ItemsOf(reward.type).Local(reward.globalId);
+  IRewardTile& tile = *view.itemTiles[static_cast<int>(reward.type)]->GetInChildren<IRewardTile>(Search::All);
+  tile.ShowAsReward(reward.type, local, GetRarity(reward.type, local));
+}
+
+void LootBox::ShowCashReward(int cash, int icon) {
+  ShowOnly(RewardType::Cash);
+  const int shown = std::clamp(icon, 0, view._randomRewardCashImages->ChildCount() - 1);
+  for (Object* image : view._randomRewardCashImages->Children()) image->SetActive(image->SiblingIndex() == shown);
+  view._randomRewardCashAmount->SetText("$" + NumberText(cash));
+  RandomRewardResult(Localize("CashReward"));
+
+  Player().wallet.AddCash(cash);
+  Missions().Advance(MISSION_CASH, cash);
+  Missions().Advance(MISSION_WEEKLY_CASH, cash);
+  Player().save.SaveUserData();
+  onCashWon(cash);
+}
+
+void LootBox::ClaimRandomReward() {
+  if (_stage != Stage::Reward) return;
+  _stage = Stage::Leaving;
+  Sound().PlayClick();
+  SlideTo(*view._RandomRewardPanel, kAboveScreen, kSlideSeconds);
+  SlideTo(*view._RandomRewardCollectButton, kBelowScreen, kSlideSeconds);
+  _host.StartRoutine(Leave());
+}
+
+Routine LootBox::Leave() {
+  co_await Seconds(kSlideSeconds);
+  SetActiveSafe({view._BoxCollectPanel, view._RandomRewardPanel, view._RandomRewardCollectButton}, false);
+  if (_doubleLootClaimed == 0 && Missions().powerUps.IsActive(POWERUP_DOUBLE_LOOT)) {
+    co_await DoubleLoot();
+  } else {
+    view.background->SetActive(false);
+    _stage = Stage::Closed;
+  }
+}
+
+Routine LootBox::DoubleLoot() {
+  co_await Seconds(0.2f);
+  Object& notice = *view._doubleLootPopup;
+  notice.SetLocalPosition(kNoticeAway);
+  notice.SetActive(true);
+  SlideTo(notice, Vec3(0), kSlideSeconds, Ease::InQuad);
+  co_await Seconds(1.5f);
+  SlideTo(notice, kNoticeAway, kSlideSeconds);
+  co_await Seconds(kSlideSeconds);
+  notice.SetActive(false);
+  ShowBoxCollectPanel();
+  _doubleLootClaimed = 1;
+}
+
+}  // namespace hn

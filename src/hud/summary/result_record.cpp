@@ -1,0 +1,76 @@
+#include "hud/summary/result_record.h"
+
+#include "core/rounding.h"
+#include "levels/rodeo/rodeo_level_manager.h"
+#include "player/campaign.h"
+#include "player/missions/mission_manager.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr int kModeSlot = 2;
+constexpr int kWarehouseSlot = 3;
+
+std::optional<MissionMode> MissionModeOf(const ActiveLevel& level) {
+  if (level.Is(LevelKind::Rodeo)) return kMissionRodeo;
+  if (level.Is(LevelKind::Random)) return kMissionRandomDelivery;
+  if (IsTraining(level.kind)) return kMissionTraining;
+  if (level.Is(LevelKind::Career) && !level.IsSeasonal()) return kMissionCareer;
+  return std::nullopt;
+}
+
+void CountCareerLevel(const ActiveLevel& level) {
+  MissionManager& missions = Missions();
+  const MissionTask& task = missions.currentDailyMissionsDataTable[kWarehouseSlot];
+  const std::optional<int> index = CampaignIndex(level.address.levelId);
+  if (task.value2 == (index ? Campaign()[*index].SceneId - 1 : 0)) missions.Advance(MISSION_WAREHOUSE_LEVELS, 1);
+  if (task.id == MISSION_HARD_LEVEL && level._currentDifficulty == Difficulty::Hard) {
+    missions.CompleteDailyMission(kWarehouseSlot);
+  }
+}
+
+}  // namespace
+
+void RecordProgress(SummaryMode mode, const SummaryResult& result) {
+  LevelProgress& progress = Player().progress;
+  if (IsScored(mode)) progress.ChangeLevelProgress(result.levelId, result.starsEarnedFinal);
+  if (mode == SummaryMode::Tutorial) progress.ChangeLevelProgress(0, 1);
+  if (mode == SummaryMode::Training && !result.levelFailed) {
+    progress.ChangeLevelProgress(result.levelId, 2);
+    progress.ChangeLevelProgress(result.levelId + 1, 1);
+  }
+}
+
+void AddExperienceCashAndLetters(float xp, float cash, float letters) {
+  Wallet& wallet = Player().wallet;
+  wallet.AddExperience(FloorToInt(xp));
+  wallet.AddCash(FloorToInt(cash));
+  wallet.AddLetters(FloorToInt(letters));
+}
+
+void CheckForCompletedMissions(const ActiveLevel& level, SummaryMode mode, const SummaryResult& result, int cash) {
+  MissionManager& missions = Missions();
+  if (MissionModeOf(level) == missions.currentDailyMissionsDataTable[kModeSlot].value2) {
+    missions.ChangeDailyMissionStatus(kModeSlot, 1);
+  }
+  if (mode == SummaryMode::Career) CountCareerLevel(level);
+
+  const int pallets = level._rlm && level._rlm->_isBowling ? 0 : result.palletsDelivered;  // Pins are no pallets.
+  const int letters = FloorToInt(result.letters);
+  missions.Advance(MISSION_PALLETS, pallets);
+  missions.Advance(MISSION_WEEKLY_PALLETS, pallets);
+  missions.Advance(MISSION_CASH, cash);
+  missions.Advance(MISSION_WEEKLY_CASH, cash);
+  missions.Advance(MISSION_EXPERIENCE, FloorToInt(result.xp * kShownXpPerUnit));
+  missions.Advance(MISSION_LETTERS, letters);
+  missions.Advance(MISSION_WEEKLY_LETTERS, letters);
+}
+
+void UpdateTotalStarsCount() {
+  int stars = 0;
+  for (const LevelRef& level : Campaign()) stars += Player().progress.GetLevelProgress(level.LevelId);
+  Player().run._previousStars = static_cast<float>(stars);
+}
+
+}  // namespace hn

@@ -1,0 +1,84 @@
+#include "hud/summary/score_card.h"
+
+#include <fmt/format.h>
+
+#include "core/texts.h"
+#include "engine/scene/object.h"
+#include "engine/ui/localization.h"
+#include "player/sound_manager.h"
+
+namespace hn {
+namespace {
+
+constexpr float kStepSeconds = 0.25f;
+
+void Reveal(const ScoreCard::Line& line, const std::string& points) {
+  line.points->SetText(points);
+  line.root->SetActive(true);
+  Sound().PlaySelectedSound("score_line");
+}
+
+}  // namespace
+
+void ScoreCard::Prepare(const LevelOutcome& outcome) const {
+  const ScoreScale scale = PrepareSummaryVariables(outcome);
+  const std::array thresholds = {scale._scoreForFirstRating, scale._scoreForSecondRating, scale._scoreForThirdRating};
+  for (size_t index = 0; index < view.stars.size(); ++index) {
+    const Star& star = view.stars[index];
+    star.threshold->SetText(NumberText(thresholds[index]));
+    star.earned->Owner().SetActive(false);
+    if (outcome.mode == SummaryMode::Survival) star.earned->picture = view.survivalStar;
+    if (outcome.mode == SummaryMode::Rodeo) star.earned->picture = view.rodeoStar;
+  }
+  for (const Line& line : {view._summaryScorePalletsContainer, view._summaryScoreCrashesContainer,
+                           view._summaryScoreCleanRunContainer, view._summaryScoreTotalContainer}) {
+    line.root->SetActive(false);
+  }
+}
+
+Routine ScoreCard::Play(LevelOutcome outcome, SummaryResult result) const {
+  co_await FillStarsVisual(result.starsEarnedFinal, kStepSeconds);
+  co_await ShowPalletsLine(outcome.mode, result);
+  const bool judgesDriving = outcome.mode == SummaryMode::Career && outcome.difficulty != Difficulty::Zen;
+  // Elsewhere the line shows only when the sum would not add up without it.
+  if (judgesDriving || result.crashes > 0) co_await ShowCrashesLine(result);
+  if (judgesDriving) co_await ShowSafeOperatorBonusLine(result);
+  co_await ShowFinalScoreLine(result);
+}
+
+Routine ScoreCard::FillStarsVisual(int stars, float seconds) const {
+  if (stars == 0) co_await Seconds(seconds);
+  for (int star = 0; star < stars; ++star) {
+    view.stars[star].earned->Owner().SetActive(true);
+    Sound().PlaySelectedSound("star");
+    co_await Seconds(seconds / static_cast<float>(stars));
+  }
+}
+
+Routine ScoreCard::ShowPalletsLine(SummaryMode mode, SummaryResult result) const {
+  const Line& line = view._summaryScorePalletsContainer;
+  line.name->SetText(mode == SummaryMode::Rodeo
+                         ? Localize("TimeBonusLabel")
+                         : fmt::format("{} ({})", Localize("PalletsDeliveredLabel"), result.palletsDelivered));
+  Reveal(line, fmt::format("+ {}", result.palletsScore));
+  co_await Seconds(kStepSeconds);
+}
+
+Routine ScoreCard::ShowCrashesLine(SummaryResult result) const {
+  const Line& line = view._summaryScoreCrashesContainer;
+  line.name->SetText(fmt::format("{} ({})", Localize("CrashesLabel"), result.crashes));
+  Reveal(line, fmt::format("- {}", result.crashPenalty));
+  co_await Seconds(kStepSeconds);
+}
+
+Routine ScoreCard::ShowSafeOperatorBonusLine(SummaryResult result) const {
+  Reveal(view._summaryScoreCleanRunContainer, result.crashes > 0 ? "+0" : fmt::format("+ {}", result.safeoperationbonus));
+  co_await Seconds(kStepSeconds);
+}
+
+Routine ScoreCard::ShowFinalScoreLine(SummaryResult result) const {
+  Reveal(view._summaryScoreTotalContainer, std::to_string(result.finalScore));
+  co_await Seconds(0.05f);
+}
+
+}  // namespace hn

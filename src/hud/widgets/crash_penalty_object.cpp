@@ -1,0 +1,25 @@
+#include "hud/widgets/crash_penalty_object.h"
+
+#include "engine/scene/application.h"
+#include "engine/ui/world_anchor.h"
+
+namespace hn {
+
+void CrashPenaltyObject::ShowAt(Object& obstacle) {
+  Owner().Get<WorldAnchor>()->target = obstacle;
+  Activate();
+}
+
+void CrashPenaltyObject::Activate() {
+  Owner().SetActive(true);
+  deactivateTime = baseDeactivateTime;
+  _ta->Restart();
+  _tp->Restart();
+}
+
+void CrashPenaltyObject::OnUpdate() {
+  deactivateTime -= Time().delta;
+  if (deactivateTime <= 0) Deactivate();
+}
+
+}  // namespace hn
