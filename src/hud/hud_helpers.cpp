@@ -16,14 +16,19 @@ void SetActiveSafe(const Objects& objects, bool active) {
 void ToggleScreen(Object& screen) { screen.SetActive(!screen.IsActive()); }
 
 void SlideTo(Object& object, Vec3 position, float seconds, Ease ease) {
-  KillTweens(object);
-  TweenLocalPosition(object, position, seconds).SetEase(ease);
+  StopTweens(object);
+  TweenLocalPosition(object, position, seconds).Eased(ease);
 }
 
 void Blink(Label& label, Color flash, Color base) {
-  KillTweens(label);
+  StopTweens(label.Owner());
   label.color = flash;
-  TweenValue(label, flash, base, 0.5f, [&label](Color color) { label.color = color; }).SetEase(Ease::InQuad);
+  TweenValue(label.Owner(), flash, base, 0.5f, [&label](Color color) { label.color = color; }).Eased(Ease::InQuad);
+}
+
+void FadeTo(Widget& widget, float alpha, float seconds) {
+  StopTweens(widget.Owner());
+  TweenValue(widget.Owner(), widget.alpha, alpha, seconds, [&widget](float value) { widget.alpha = value; });
 }
 
 std::string StruckThrough(const std::string& text) { return "[s]" + text + "[/s]"; }

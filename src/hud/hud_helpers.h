@@ -1,8 +1,7 @@
 #pragma once
 
-#include <initializer_list>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
@@ -20,6 +19,8 @@ void ToggleScreen(Object& screen);
 
 /// Moves a widget to a local position, in place of any slide that it is on.
 void SlideTo(Object& object, Vec3 position, float seconds, Ease ease = Ease::OutQuad);
+
+void FadeTo(Widget& widget, float alpha, float seconds);
 
 /// Gives a label the colour `flash` and lets it fade back to `base`.
 void Blink(Label& label, Color flash, Color base);

@@ -1,6 +1,5 @@
 #include "hud/manager_talking.h"
 
-#include "engine/tween/tween.h"
 #include "hud/hud_helpers.h"
 
 namespace hn {
@@ -22,7 +21,7 @@ void ManagerTalking::Say(int dialogue) {
   line->SetActive(true);
   if (Widget* widget = line->Get<Widget>()) {
     widget->alpha = 0;
-    TweenValue(*widget, 0.0f, 1.0f, 0.2f, [widget](float alpha) { widget->alpha = alpha; });
+    FadeTo(*widget, 1, 0.2f);
   }
 }
 

@@ -32,6 +32,7 @@ struct ChallengeList {
   Picture _lockedChallengeSprite;
   Color _challengesCompleted;
   Color _challengesNotCompleted;
+  Color doneIconColor;
 
   void Show(const ActiveLevel& level) const;
 };

@@ -11,7 +11,6 @@ namespace {
 constexpr int kNutcrackersToCrack = 2;
 constexpr float kSmallSnowball = 3;
 constexpr float kBigSnowball = 6;
-constexpr int kTutorialLettersAchievement = 7;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void Challenges::CollectLetters(std::string_view letter) {
 
   const bool tutorial = _level.Is(LevelKind::Tutorial);
   const bool training = _level.Is(LevelKind::ForkTraining);
-  if (tutorial) Player().achievements.UnlockAchievement(kTutorialLettersAchievement);
+  if (tutorial) Player().achievements.UnlockAchievement(kAchievementTutorialLetters);
   if (training) _level._lm->ShowFinishLocation();
   if ((tutorial || training) && !IsDone(ChallengeSlot::Letters)) {
     _notices.ShowChallengeCompletedPopup(_level.SeasonalText("Challenge_CollectFork"), Localize("CompletedLabel"));

@@ -35,7 +35,7 @@ int ControlSchemes::StoredWheelRange() {
 }
 
 void ControlSchemes::ApplyStoredScheme() {
-  Apply(Stored() == ControlScheme::Gamepad && !Input().GamepadConnected() ? ControlScheme::Wheel : Stored());
+  Apply(Stored() == ControlScheme::Gamepad && !Input().IsGamepadConnected() ? ControlScheme::Wheel : Stored());
 }
 
 void ControlSchemes::Apply(ControlScheme scheme) {
@@ -61,13 +61,24 @@ void ControlSchemes::SetGamepadSteering() {
   _usingJoystickControls = true;
 }
 
+void ControlSchemes::SetSliderSteering() {
+  Choose(ControlScheme::Wheel);
+  _steeringWheelControl = false;
+  _panel.DisableControls({CTRL_STEERING});
+}
+
+void ControlSchemes::ShowSteeringWheel(bool wheelShown) {
+  _steeringWheelControl = wheelShown;
+  _panel.ShowScheme(wheelShown ? ControlScheme::Wheel : ControlScheme::Buttons);
+}
+
 void ControlSchemes::StopReadingUnchosenGamepad() {
   if (Stored() != ControlScheme::Gamepad) _usingJoystickControls = false;
 }
 
 void ControlSchemes::StepScheme(int step) {
   if (Stored() == ControlScheme::Gamepad) return Apply(step > 0 ? ControlScheme::Wheel : ControlScheme::Buttons);
-  const int schemes = Input().GamepadConnected() ? 3 : 2;
+  const int schemes = Input().IsGamepadConnected() ? 3 : 2;
   Apply(static_cast<ControlScheme>((static_cast<int>(Stored()) + step + schemes) % schemes));
 }
 
@@ -78,7 +89,7 @@ void ControlSchemes::StepWheelRange(int step) {
 
 void ControlSchemes::SetWheelSensitivity(int angle) {
   wheel->turningRange = static_cast<float>(angle);
-  if (_level._fController) _level._fController->UpdateSteeringSensitivity(static_cast<float>(angle));
+  if (_level._fController) _level._fController->steering._wheelMaxTurnDeg = wheel->turningRange;
   const int setting = IndexIn(kRangeOfSetting, angle);
   if (setting < std::ssize(kRangeOfSetting)) SetSetting(SETTING_WHEEL_SENSITIVITY, setting);
 }

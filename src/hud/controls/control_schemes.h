@@ -30,6 +30,11 @@ public:
   void SetButtonsSteering() { Choose(ControlScheme::Buttons); }
   void SetGamepadSteering();
   void StopReadingUnchosenGamepad();
+  /// Neither wheel nor arrows.
+  void SetSliderSteering();
+  // These two store nothing.
+  void ToggleSteeringWheelOn() { ShowSteeringWheel(true); }
+  void ToggleSteeringWheelOff() { ShowSteeringWheel(false); }
 
   /// One step forward (1) or back (-1) through the schemes that can be used, or through the wheel's ranges.
   void StepScheme(int step);
@@ -40,6 +45,7 @@ public:
 private:
   void Choose(ControlScheme scheme);
   void Apply(ControlScheme scheme);
+  void ShowSteeringWheel(bool wheelShown);
 
   const ActiveLevel& _level;
   ControlPanel& _panel;

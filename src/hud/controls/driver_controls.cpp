@@ -47,14 +47,14 @@ void DriverControls::ZeroButtonSliders() {
 void DriverControls::PressForward() {
   if (_controlsLocked || std::exchange(_forwardPressed, true)) return;
   if (_level._cameraScript && _level._fController) {
-    _level._cameraScript->AssignNewFollowTarget(_level._fController->Owner(), false);
+    _level._cameraScript->AssignNewFollowTarget(&_level._fController->Owner(), false);
   }
 }
 
 void DriverControls::PressBrake() {
   if (_controlsLocked || std::exchange(_brakePressed, true)) return;
   if (_level._cameraScript && _level._fController && _level._fController->_reverseTargetTransform) {
-    _level._cameraScript->AssignNewFollowTarget(*_level._fController->_reverseTargetTransform, false);
+    _level._cameraScript->AssignNewFollowTarget(_level._fController->_reverseTargetTransform, false);
   }
 }
 
@@ -102,7 +102,7 @@ void DriverControls::ToggleRotationFront() {
 
 void DriverControls::LightsToggle() {
   if (!_level._fController) return;
-  if (auto* lights = _level._fController->Owner().GetInChildren<ForkliftLightsController>()) lights->ToggleLights();
+  if (auto* lights = _level._fController->Owner().GetInChildren<ForkliftLightsController>()) lights->Toggle();
 }
 
 }  // namespace hn

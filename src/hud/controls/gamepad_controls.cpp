@@ -17,26 +17,26 @@ constexpr float kShiftDeadZone = 0.8f;  // Wide, so that lifting with the same s
 constexpr float kCameraDeadZone = 0.5f;
 
 int DirectionOf(const InputAction& axis, float deadZone) {
-  const float value = axis.ReadFloat();
+  const float value = axis.ReadValue();
   return value > deadZone ? 1 : value < -deadZone ? -1 : 0;
 }
 
-float PedalAmount(const InputAction& trigger) { return trigger.ReadFloat() > kDeadZone ? trigger.ReadFloat() : 1; }
+float PedalAmount(const InputAction& trigger) { return trigger.ReadValue() > kDeadZone ? trigger.ReadValue() : 1; }
 
 }  // namespace
 
 void GamepadControls::StartPauseCooldown() { _pauseCooldown = kPauseCooldown; }
 
-float GamepadControls::SteerAmount() const { return _driving ? _input.Gameplay().Steer().ReadFloat() : 0; }
-float GamepadControls::AccelerateAmount() const { return PedalAmount(_input.Gameplay().Accelerate()); }
-float GamepadControls::BrakeAmount() const { return PedalAmount(_input.Gameplay().Brake()); }
+float GamepadControls::SteerAmount() const { return _driving ? _actions.Steer().ReadValue() : 0; }
+float GamepadControls::AccelerateAmount() const { return PedalAmount(_actions.Accelerate()); }
+float GamepadControls::BrakeAmount() const { return PedalAmount(_actions.Brake()); }
 
 void GamepadControls::UpdateJoystickControls(bool screenIsUp) {
   // In real time: the game clock stands still for as long as the pause lasts.
   _pauseCooldown = std::max(0.0f, _pauseCooldown - Time().realDelta);
-  const bool listening = Input().GamepadConnected() && _schemes._usingJoystickControls &&
+  const bool listening = Input().IsGamepadConnected() && _schemes._usingJoystickControls &&
                          !_joystickControlsTempDisabled && _pauseCooldown <= 0;
-  if (listening && _input.Gameplay().Pause().WasPressedThisFrame()) onPausePressed();
+  if (listening && _actions.Pause().WasPressedThisFrame()) onPausePressed();
 
   const bool wasDriving = std::exchange(_driving, listening && !screenIsUp);
   if (!_driving) {
@@ -59,54 +59,56 @@ void GamepadControls::LetGo() {
 }
 
 void GamepadControls::ReadSticks() {
-  const auto actions = _input.Gameplay();
-  const int steer = DirectionOf(actions.Steer(), kDeadZone);
+  const int steer = DirectionOf(_actions.Steer(), kDeadZone);
   steer < 0 ? _controls.PressLeft() : _controls.ReleaseLeft();
   steer > 0 ? _controls.PressRight() : _controls.ReleaseRight();
 
   // As on a real lever, pulling back raises the forks.
-  const int lift = DirectionOf(actions.ForkLift(), kLiftDeadZone);
+  const int lift = DirectionOf(_actions.ForkLift(), kLiftDeadZone);
   lift < 0 ? _controls.PressUp() : _controls.ReleaseUp();
   lift > 0 ? _controls.PressDown() : _controls.ReleaseDown();
 
-  const int shift = DirectionOf(actions.ForkShift(), kShiftDeadZone);
+  const int shift = DirectionOf(_actions.ForkShift(), kShiftDeadZone);
   shift < 0 ? _controls.PressForksLeft() : _controls.ReleaseForksLeft();
   shift > 0 ? _controls.PressForksRight() : _controls.ReleaseForksRight();
 }
 
 void GamepadControls::ReadPedals() {
-  const auto actions = _input.Gameplay();
-  const bool accelerating = actions.Accelerate().ReadFloat() > kDeadZone;
-  const bool braking = !accelerating && (actions.Brake().ReadFloat() > kDeadZone || actions.ShoulderLeft().IsPressed());
-  const bool forward = accelerating || (!braking && actions.ShoulderRight().IsPressed());
+  const bool accelerating = _actions.Accelerate().ReadValue() > kDeadZone;
+  const bool braking = !accelerating && (_actions.Brake().ReadValue() > kDeadZone || _actions.ShoulderLeft().IsPressed());
+  const bool forward = accelerating || (!braking && _actions.ShoulderRight().IsPressed());
   forward ? _controls.PressForward() : _controls.ReleaseForward();
   braking ? _controls.PressBrake() : _controls.ReleaseBrake();
 }
 
 void GamepadControls::ReadReach() {
-  if (_input.Gameplay().ShoulderLeft().IsPressed()) return _controls.PressForksForward();
-  if (_input.Gameplay().ShoulderRight().IsPressed()) return _controls.PressForksBackward();
+  if (_actions.ShoulderLeft().IsPressed()) return _controls.PressForksForward();
+  if (_actions.ShoulderRight().IsPressed()) return _controls.PressForksBackward();
   _controls.ReleaseForksForward();
 }
 
 void GamepadControls::ReadCamera() {
   const int free = _views._cameraControlLocked ? 0 : 1;
-  _level._cameraScript->SetGamepadZoom(-free * DirectionOf(_input.Gameplay().CameraZoom(), kCameraDeadZone));
-  _level._cameraScript->SetGamepadRotate(free * DirectionOf(_input.Gameplay().CameraRotate(), kCameraDeadZone));
+  _level._cameraScript->SetGamepadZoom(-free * DirectionOf(_actions.CameraZoom(), kCameraDeadZone));
+  _level._cameraScript->SetGamepadRotate(free * DirectionOf(_actions.CameraRotate(), kCameraDeadZone));
 }
 
 void GamepadControls::ReadButtons() {
-  const auto actions = _input.Gameplay();
-  if (actions.ToggleCameras().WasPressedThisFrame()) _views.ToggleCamerasWidget();
-  if (actions.ToggleForksCamera().WasPressedThisFrame()) _forksCamera.ToggleForksCamera();
-  if (actions.ToggleRotation().WasPressedThisFrame()) _controls.ToggleRotation();
-  if (actions.ToggleRotationFront().WasPressedThisFrame()) _controls.ToggleRotationFront();
-  if (actions.LightsToggle().WasPressedThisFrame()) _controls.LightsToggle();
+  if (_actions.ToggleCameras().WasPressedThisFrame()) _views.ToggleCamerasWidget();
+  if (_actions.ToggleForksCamera().WasPressedThisFrame()) _forksCamera.ToggleForksCamera();
+  if (_actions.ToggleRotation().WasPressedThisFrame()) _controls.ToggleRotation();
+  if (_actions.ToggleRotationFront().WasPressedThisFrame()) _controls.ToggleRotationFront();
+  if (_actions.LightsToggle().WasPressedThisFrame()) _controls.LightsToggle();
+}
+
+void GamepadControls::Dismiss() {
+  _mayAsk = false;
+  detectedPopup->SetActive(false);
 }
 
 void GamepadControls::OfferGamepad() {
-  const bool unused = Input().GamepadConnected() && ControlSchemes::Stored() != ControlScheme::Gamepad;
-  if (unused && !Player().run._gamepadControlsDiscarded) ShowGamepadDetectedPopup();
+  const bool unused = Input().IsGamepadConnected() && ControlSchemes::Stored() != ControlScheme::Gamepad;
+  if (_mayAsk && unused && !Player().run._gamepadControlsDiscarded) ShowGamepadDetectedPopup();
 }
 
 void GamepadControls::ShowGamepadDetectedPopup() {

@@ -36,6 +36,8 @@ public:
   void OfferGamepad();
   void GamepadDetectedPopup_Question_Yes();
   void GamepadDetectedPopup_Question_No();
+  /// The level has ended: the question can wait for the next.
+  void Dismiss();
 
 private:
   void ShowGamepadDetectedPopup();
@@ -51,6 +53,8 @@ private:
   ControlSchemes& _schemes;
   CameraViews& _views;
   ForksCameraWindow& _forksCamera;
+  const HN_InputActions::GameplayActions _actions = _input.Gameplay();
+  bool _mayAsk = true;
   float _pauseCooldown = 0;
   bool _driving = false;
 };

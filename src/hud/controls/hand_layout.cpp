@@ -35,6 +35,7 @@ void HandLayout::ApplyLeftHandMode(bool leftHand, bool reachTruck) const {
   MoveAlong(*forkButtonsContainer, kX, leftHand ? forkButtonsX_LeftHand : forkButtonsX_RightHand);
   MoveAlong(*lightsButton, kX, leftHand ? lightsButtonsX_LeftHand : lightsButtonsX_RightHand);
   if (!reachTruck) return;
+  MoveAlong(*reachTruckButtonsContainer, kX, leftHand ? reachTruckButtonsX_LeftHand : reachTruckButtonsX_RightHand);
   MoveAlong(*reachTruckButtonsContainer, kY, leftHand ? reachTruckButtonsY_LeftHand : reachTruckButtonsY_RightHand);
   MoveAlong(*upDownButtonsContainer, kY, leftHand ? upDownButtonsY_LeftHand : upDownButtonsY_RightHand);
 }

@@ -25,6 +25,8 @@ struct HandLayout {
   float upDownButtonsY_RightHand = 0;
   float upDownButtonsY_LeftHand = -50;
   Handle<Object> reachTruckButtonsContainer;
+  float reachTruckButtonsX_RightHand = 0;
+  float reachTruckButtonsX_LeftHand = 0;
   float reachTruckButtonsY_RightHand = 0;
   float reachTruckButtonsY_LeftHand = -250;
 

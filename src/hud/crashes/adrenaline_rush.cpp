@@ -23,7 +23,7 @@ Routine AdrenalineRush::Rush(float duration) {
   view._adrenalineRushRoot->SetActive(true);
   RewindTweens("AdrenalineRushFinish");
   RestartTweens("AdrenalineRushStart");
-  if (_level._fController) _level._fController->SetAdrenalineRushActive();
+  if (_level._fController) _level._fController->stats.SetAdrenalineRushActive();
   Sound().PlaySelectedSound("adrenaline");
 
   for (float elapsed = 0; elapsed < duration; elapsed += Time().delta) {
@@ -40,7 +40,7 @@ Routine AdrenalineRush::Rush(float duration) {
 void AdrenalineRush::AdrenalineRushFinish() {
   _adrenalineRushActive = false;
   RestartTweens("AdrenalineRushFinish");
-  if (_level._fController) _level._fController->SetAdrenalineRushInactive();
+  if (_level._fController) _level._fController->stats.SetAdrenalineRushInactive();
 }
 
 }  // namespace hn

@@ -12,7 +12,6 @@ namespace {
 constexpr float kSettlingSeconds = 1;
 constexpr float kRushSeconds = 20;
 constexpr int kClownOperator = 8;
-constexpr int kClownAchievement = 8;
 
 int CountedPerCrash() { return Player().run.bonuses._riskTaker ? 2 : 1; }
 
@@ -77,7 +76,7 @@ void Crashes::ShowFailure(Object& cause) const {
 }
 
 void Crashes::UpdateStreak() {
-  if (_streak.Update(Time().delta)) Player().achievements.UnlockAchievement(kClownAchievement);
+  if (_streak.Update(Time().delta)) Player().achievements.UnlockAchievement(kAchievementClownCrashes);
 }
 
 }  // namespace hn

@@ -74,7 +74,7 @@ void ActiveLevel::CheckForActivePowerUps() {
                             .overtimeTrained = perks._overtimeTrained,
                             .riskTaker = perks._riskTaker});
 
-  if (_fController && (perks._magnet || powerUps.IsActive(POWERUP_MAGNET))) SetActiveSafe(_fController->_magnet, true);
+  if (_fController && (perks._magnet || powerUps.IsActive(POWERUP_MAGNET))) SetActiveSafe(_fController->Magnet, true);
   if (_lm) {
     _lm->_forkCollectTimeHardChallenge += bonuses._extraTime;
     _lm->_finishInTimeEasyChallenge += bonuses._extraTime;
@@ -84,7 +84,7 @@ void ActiveLevel::CheckForActivePowerUps() {
 
 void ActiveLevel::ShowLearnerDecal() const {
   if (!_fController) return HNAnalytics::Log("tutorial_missing_forklift_controller");
-  auto* looks = _fController->Owner().GetInChildren<CustomizationComponent>();
+  CustomizationComponent* looks = _fController->_customizationComponent;
   if (!looks) return HNAnalytics::Log("tutorial_missing_customization_component");
   looks->SwitchDecal(kLearnerDecal, false);
 }

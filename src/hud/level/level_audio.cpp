@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio.h"
 #include "forklift/forklift_controller.h"
 #include "hud/hud_helpers.h"
+#include "levels/ambience/music_player.h"
 #include "player/sound_manager.h"
 
 namespace hn {
@@ -17,13 +18,19 @@ constexpr float kFadePerSecond = 0.125f;
 
 float SfxLevelToVolume01(int level) { return Clamp01(static_cast<float>(level) / MaxSfxLevel); }
 
-AudioSource* LevelAudio::Music() { return _level.FindCachedComponent<AudioSource>("Music"); }
+AudioSource* LevelAudio::Music() {
+  const auto* player = _level.FindCachedComponent<MusicPlayer>("Music");
+  return player ? player->_player.Get() : nullptr;
+}
 
 void LevelAudio::ApplySettings() {
   Sound().ApplySettings();
   scoreCounting->volume = Sound().volume;
   if (_level._fController) _level._fController->sounds.SetVolume(Sound().volume);
-  if (AudioSource* music = Music()) music->volume = Sound().musicVolume;
+  if (AudioSource* music = Music()) {
+    music->volume = Sound().musicVolume;
+    music->ignoreListenerPause = true;
+  }
 }
 
 void LevelAudio::SetSoundAndMusicEnabled(bool enabled) {
@@ -41,7 +48,10 @@ void LevelAudio::SetEffectsLevel(int level) {
 
 void LevelAudio::ApplyIngameSfxVolumes(float volume) {
   scoreCounting->volume = volume;
-  if (_level._fController) _level._fController->sounds.ApplyIngameSfxVolumes(volume);
+  if (!_level._fController) return;
+  const ForkliftSounds& sounds = _level._fController->sounds;
+  sounds._engineAudioSource->volume = sounds._forksAudioSource->volume = sounds._forksAngleAudioSource->volume = volume;
+  sounds._reverseAudioSource->volume = volume / 3;
 }
 
 void LevelAudio::SetMusicLevel(int level) {

@@ -60,8 +60,8 @@ void PalletCounter::UpdatePalletsDeliveryStatusUI(bool negative) {
 }
 
 void PalletCounter::ShowTickAfterPalletDelivered(Object& anchor) {
-  Object& tick = Scenes().Instantiate(view._tickAfterPalletDelivery, view.tickLayer->Position(), kNoRotation, view.tickLayer);
-  tick.Get<WorldAnchor>()->target = anchor;
+  Object& tick = Scenes().Instantiate(view._tickAfterPalletDelivery, Vec3(0), kNoRotation, view.tickLayer);
+  tick.Get<WorldAnchor>()->point = anchor.Position();
 }
 
 }  // namespace hn

@@ -44,7 +44,7 @@ void Tutorial::SetUp() {
   ScheduleFirstTutorialPopup();
 }
 
-void Tutorial::Update() const { GamepadControlsIconInTutorial->SetActive(Input().GamepadConnected()); }
+void Tutorial::Update() const { GamepadControlsIconInTutorial->SetActive(Input().IsGamepadConnected()); }
 
 bool Tutorial::HasTaughtLifting() const { return _currentTutorialPopup >= kLiftForks; }
 

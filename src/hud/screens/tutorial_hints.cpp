@@ -6,7 +6,7 @@ namespace hn {
 
 TutorialHints::Step TutorialHints::CurrentStep() const {
   if (_tally._totalPalletsDelivered >= _tally._totalPalletsToDeliver) return Step::Leave;
-  if (_level._fController && _level._fController->_hasLoadOnForks) return Step::Carry;
+  if (_level._fController && _level._fController->forks._hasLoadOnForks) return Step::Carry;
   return _tutorial.HasTaughtLifting() ? Step::Lift : Step::Drive;
 }
 

@@ -37,7 +37,7 @@ LevelOutcome LevelResult::Outcome() const {
           .lettersCollected = _letters.GetLettersCollected(),
           .time = _clock.timer,
           .timeForBestScore = _level._rlm ? _level._rlm->_timeForBestScore : 0,
-          .experienceForFinishing = _level._lm ? static_cast<float>(_level._lm->_experienceForFinishing) : 0,
+          .experienceForFinishing = _level._lm ? _level._lm->_experienceForFinishing : 0,
           .bonuses = _level.bonuses};
 }
 
@@ -71,6 +71,9 @@ void LevelResult::PayOnce(const SummaryResult& result) {
 
   AddExperienceCashAndLetters(result.xp, result.cash, result.letters);
   Player().achievements.PalletsDeliveredIcrement(result.palletsDelivered);
+  if (_level._rlm && !result.levelFailed) {
+    Player().achievements.PostScoreOnLeaderboard(RodeoBoard(_level._rlm->_leadeboardID), result.finalScore);
+  }
   _cash.AddEarned(static_cast<float>(FloorToInt(result.cash)));
   _cash._cashEligibleForDouble = FloorToInt(result.cash) + _challenges._cashEarnedForChallenges;
   CheckForCompletedMissions(_level, CurrentSummaryMode, result, _cash._cashEligibleForDouble);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/texts.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio.h"
 #include "player/analytics.h"
 #include "player/player_data_manager.h"
 

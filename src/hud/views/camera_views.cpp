@@ -12,7 +12,7 @@ namespace hn {
 void CameraViews::FollowForklift() const {
   UICameraRotateDrag* rig = _level._cameraScript;
   if (!rig) return;
-  rig->AssignNewFollowTarget(_level._fController->Owner(), true);
+  rig->AssignNewFollowTarget(&_level._fController->Owner(), true);
   if (const float zoom = Player().run._currentCameraZoom; zoom != 0) {
     rig->SetCameraSize(zoom, true);
     rig->ClearCameraSizeOverride();

@@ -18,7 +18,7 @@ constexpr float kButtonsRestAlpha = 0.2f;
 }  // namespace
 
 Object* ForksCameraWindow::Front() const {
-  return _level._fController ? _level._fController->Owner().Find("CameraForks") : nullptr;
+  return _level._fController ? _level._fController->_forksCameraTransform.Get() : nullptr;
 }
 
 Object* ForksCameraWindow::Rear() const {
@@ -40,7 +40,7 @@ void ForksCameraWindow::SwitchOn(float buttonAlpha) {
   Show(true);
   _forksCameraWasOn = true;
   for (Widget* button : {view._mirrorButton_1, view._mirrorButton_2}) {
-    KillTweens(*button);
+    StopTweens(button->Owner());
     button->alpha = buttonAlpha;
   }
   _host.CancelCall("TweenMirrorButtonsOut");
@@ -70,7 +70,7 @@ void ForksCameraWindow::SetSide(bool rear) {
 
 void ForksCameraWindow::TweenMirrorButtonsOut() const {
   for (Widget* button : {view._mirrorButton_1, view._mirrorButton_2}) {
-    TweenValue(*button, button->alpha, kButtonsRestAlpha, kButtonsFadeSeconds, [button](float alpha) { button->alpha = alpha; });
+    FadeTo(*button, kButtonsRestAlpha, kButtonsFadeSeconds);
   }
 }
 

@@ -6,7 +6,8 @@
 namespace hn {
 
 void CrashPenaltyObject::ShowAt(Object& obstacle) {
-  Owner().Get<WorldAnchor>()->target = obstacle;
+  // By its place, since an obstacle may vanish when it is hit.
+  Owner().Get<WorldAnchor>()->point = obstacle.Position() + kUp * 0.6f;
   Activate();
 }
 

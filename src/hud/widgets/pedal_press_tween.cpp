@@ -13,14 +13,14 @@ void PedalPressTween::OnPress(bool pressed) {
 }
 
 void PedalPressTween::OnDisable() {
-  KillTweens(*face);
+  StopTweens(*face);
   face->SetLocal(_rest);
 }
 
 void PedalPressTween::TweenTo(Vec3 scale, Vec3 position, float seconds) const {
-  KillTweens(*face);
-  TweenLocalScale(*face, scale, seconds).SetEase(Ease::OutQuad).SetRealTime();
-  TweenLocalPosition(*face, position, seconds).SetEase(Ease::OutQuad).SetRealTime();
+  StopTweens(*face);
+  TweenLocalScale(*face, scale, seconds).Eased(Ease::OutQuad).InRealTime();
+  TweenLocalPosition(*face, position, seconds).Eased(Ease::OutQuad).InRealTime();
 }
 
 }  // namespace hn

@@ -1,0 +1,106 @@
+#include "content/hud/screens.h"
+#include "levels/rodeo/rodeo_level_manager.h"
+
+namespace hn::hud {
+namespace {
+
+using namespace kit;
+
+constexpr float kRowHeight = 66;
+constexpr float kRowGap = 8;
+constexpr float kListHeading = 62;
+
+struct Grade {
+  const char* key;
+  Color color;
+};
+
+Grade GradeOf(Difficulty difficulty) {
+  if (difficulty == Difficulty::Easy) return {"EasyLabel", theme::kGreen};
+  return difficulty == Difficulty::Hard ? Grade{"HardLabel", theme::kRed} : Grade{"NormalLabel", theme::kYellow};
+}
+
+Picture EmblemOf(const ActiveLevel& level) {
+  const auto icon = [](const char* name) { return Picture::Icon(name, theme::kYellow); };
+  switch (level.kind) {
+    case LevelKind::CheckpointTraining: return icon("flag-checkered");
+    case LevelKind::ForkTraining: return art::Letters();
+    case LevelKind::TimeTraining: return icon("timer");
+    case LevelKind::CrashTraining: return Art("crash");
+    case LevelKind::Survival: return icon("package-down");
+    case LevelKind::Random: return icon("dice-5");
+    case LevelKind::Sandbox:
+    case LevelKind::Tutorial: return icon("forklift");
+    case LevelKind::Rodeo:
+      if (level._rlm->_isBasketball) return Art("basketball");
+      return level._rlm->_isBowling ? Art("bowling_pin") : icon("trophy");
+    case LevelKind::PalletsTraining:
+    case LevelKind::Career: break;
+  }
+  return Art("pallet");
+}
+
+}  // namespace
+
+ChallengeList AddChallengeList(Node parent) {
+  ChallengeList list{.seasonalIcons = {Picture::Icon("trophy"), Picture::Icon("snowflake"), Picture::Icon("flower"),
+                                       Picture::Icon("white-balance-sunny"), Picture::Icon("ghost")},
+                     .doneSprite = Picture::Icon("check-circle"),
+                     ._lockedChallengeSprite = Picture::Icon("lock"),
+                     ._challengesCompleted = theme::kDisabled,
+                     ._challengesNotCompleted = kWhite,
+                     .doneIconColor = theme::kGreen};
+  Node heading = IconText(parent, Picture::Icon("trophy", theme::kYellow), "ChallengesLabel", theme::kStrong, 300);
+  heading.At(kTopLeft, 14, 0);
+  list.count = Text(parent, "", theme::kHeading).FontSize(40).Size(110, 54).At(kTopRight, -14, 0).Align(kRight);
+
+  for (const ChallengeSlot slot : kChallengeSlots) {
+    const int index = static_cast<int>(slot);
+    const Grade grade = GradeOf(RuleOf(slot).needs);
+    Node row = Well(parent, "Challenge").Radius(18).Size(0, kRowHeight).FillX();
+    row.At(kTop, 0, -kListHeading - static_cast<float>(index) * (kRowHeight + kRowGap));
+    Node tag = Surface(row, "Tag", grade.color, {.radius = theme::kRound}).Size(140, 40).At(kRight, -14, 0);
+    Text(tag, grade.key, theme::kButtonText).FontSize(22).Fill(10, 2, 10, 2).Tint(theme::kInk);
+    list.rows[index] = {Text(row, "", theme::kStrong).FontSize(32).Fill(76, 4, 166, 4).Align(kLeft),
+                        Icon(row, "trophy", 42, grade.color).At(kLeft, 18, 0), tag};
+  }
+  return list;
+}
+
+LevelBriefing AddBriefing(Node parent, Node title) {
+  LevelBriefing briefing{.levelName = title, .emblemOf = EmblemOf};
+  for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
+    briefing.difficultyColors[static_cast<int>(difficulty)] = GradeOf(difficulty).color;
+  }
+  briefing.warehouseName = Text(parent, "", theme::kStrong).Tint(theme::kMuted).Size(800, 52).At(kTop, 0, 8);
+
+  Node challenges = Group(parent, "Challenges").Fill(0, 52, 0, 0);
+  briefing.challengeContainer = challenges;
+  briefing.challenges = AddChallengeList(challenges);
+  briefing.difficulty = Text(challenges, "", theme::kButtonText).FontSize(30).Size(260, 54).At(kTopRight, -130, 0).Align(kRight);
+
+  Node description = Group(parent, "Description").Fill(0, 30, 0, 0);
+  briefing.descriptionContainer = description;
+  Glow(description, theme::kYellow.WithAlpha(0.25f), 420).At(0, 110);
+  briefing.emblem = Image(description, "Emblem").Size(230).At(0, 110);
+  briefing.description = Text(description, "", theme::kStrong).FontSize(42).Size(860, 220).At(0, -140);
+  return briefing;
+}
+
+Node AddOfferButton(Node parent, std::string name, Vec2 size, Color color) {
+  Node button = BareButton(parent, std::move(name), size);
+  auto& looks = button->Add<WatchRewardedAdButton>();
+  looks._availableBg = Surface(button, "Available", color, theme::kButtonShape);
+  looks._notAvailableBg = Surface(button, "NotAvailable", theme::kCard, theme::kButtonShape).Hidden();
+  return button;
+}
+
+PopupParts AddWindow(Node parent, std::string name, Words title, Vec2 size, Color accent) {
+  PopupParts parts = Popup(parent, name + "Layer", std::move(title), size, accent);
+  parts.window->SetParentKeepingLocal(&*parent);
+  parts.root->Destroy();
+  parts.root = parts.window.Named(std::move(name));
+  return parts;
+}
+
+}  // namespace hn::hud
