@@ -2,6 +2,7 @@
 
 #include "content/figures/tile_pictures.h"
 #include "content/forklift/forklift_template.h"
+#include "content/hud/hud_scene.h"
 #include "content/services/service_screens.h"
 #include "content/world/world.h"
 #include "engine/scene/application.h"
@@ -12,6 +13,7 @@ void RegisterContent(Application& app) {
   app.Provide<IServiceScreens>(std::make_unique<ServiceScreens>());
   UISprites::Init(TilePictures());
   RegisterForklifts(app);
+  RegisterHud(app);
   world::RegisterWorld(app);
 }
 

@@ -1,5 +1,6 @@
 #include "content/hud/hud_scene.h"
 
+#include "content/figures/tile_pictures.h"
 #include "content/hud/screens.h"
 #include "engine/audio/audio.h"
 #include "hud/widgets/fill_tweener.h"
@@ -22,7 +23,8 @@ kit::Node AddLoadingScreen(kit::Node root) {
 void BuildHud() {
   kit::Node root = kit::Root(Scenes().CreateObject("UI Root"));
   auto& ui = root->Add<UIManager>();
-  ui.audio.scoreCounting = root->Add<AudioSource>("score_count", true);
+  ui.uiSpriteLibrary = TilePictures();
+  ui.audio.scoreCounting = root->Add<AudioSource>("count_loop", true);
   ui.audio.scoreCounting->SetEnabled(false);
 
   kit::Node hud = kit::Group(root, "HUD");
@@ -32,11 +34,13 @@ void BuildHud() {
   AddDrivingControls(hud, ui);
   AddViewControls(hud, ui);
   AddSurvivalHud(hud, ui);
-  AddTutorialHints(hud, ui);
 
   // From the back to the front.
   AddStartPopups(root, ui);
-  AddTutorialGuide(root, ui);
+  if (Scenes().ActiveName() == SceneOf({"tutorial"})) {
+    AddTutorialHints(hud, ui);
+    AddTutorialGuide(root, ui);
+  }
   AddCrashFailScreen(root, ui);
   AddSummary(root, ui);
   AddPosterPanel(root, ui);

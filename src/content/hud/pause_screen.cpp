@@ -7,7 +7,7 @@ using namespace kit;
 
 Node AddPausePanel(Node screen, UIManager& ui) {
   Node panel = Group(screen, "PausePanel");
-  PopupParts info = AddWindow(panel, "Briefing", "", {1060, 720}, theme::kSlate);
+  PopupParts info = TitledWindow(panel, "Briefing", "", {1060, 720}, theme::kSlate);
   info.window.At(-270, -20);
   ui.pause.view.briefing = AddBriefing(info.body.Fill(48, 84, 48, 48), info.title);
 
@@ -26,7 +26,7 @@ Node AddPausePanel(Node screen, UIManager& ui) {
 
 Node AddSettingsPanel(Node screen, UIManager& ui) {
   using Settings = LevelSettings;
-  const PopupParts window = AddWindow(screen, "SettingsPanel", "SettingsLabel", {1840, 860});
+  const PopupParts window = TitledWindow(screen, "SettingsPanel", "SettingsLabel", {1840, 860});
   Node rows = Tiles(window.body, "Rows", 2, 18);
   const auto row = [&](const char* name, const char* title, const char* icon, auto previous, auto next) {
     const StepperParts parts = StepperRow(rows, name, title, icon);
@@ -39,15 +39,15 @@ Node AddSettingsPanel(Node screen, UIManager& ui) {
   const auto toggle = [&](const char* name, const char* title, const char* icon, auto flip) { return row(name, title, icon, flip, flip); };
 
   Settings::View& view = ui.settings.view;
-  view._currentSoundEffectsLabel = row("Sound", "@SOUND", "volume-high", &Settings::SoundDown, &Settings::SoundUp);
-  view._currentMusicLabel = row("Music", "@MUSIC", "music-note", &Settings::MusicDown, &Settings::MusicUp);
-  view._currentControlsLabel = row("Steering", "@CONTROLS", "steering", &Settings::SteeringLeft, &Settings::SteeringRight);
+  view._currentSoundEffectsLabel = row("Sound", "UI_Settings_SoundEffects", "volume-high", &Settings::SoundDown, &Settings::SoundUp);
+  view._currentMusicLabel = row("Music", "UI_Settings_Music", "music-note", &Settings::MusicDown, &Settings::MusicUp);
+  view._currentControlsLabel = row("Steering", "UI_Settings_Controls", "steering", &Settings::SteeringLeft, &Settings::SteeringRight);
   view._currentSensitivityLabel =
-      row("WheelRange", "@RANGE", "rotate-right", &Settings::SteeringSensitivityLeft, &Settings::SteeringSensitivityRight);
-  view._leftHandModeLabel = toggle("LeftHand", "@LEFT", "swap-horizontal", &Settings::ToggleLeftHandMode);
-  view._wheelFreeRotateLabel = toggle("WheelReturn", "@FREE", "backup-restore", &Settings::ToggleWheelFreeRotate);
-  view._currentSteeringTrajectoryLabel = toggle("Trajectory", "@TRAJ", "road-variant", &Settings::ToggleSteeringTrajectory);
-  view._currentInvertYAxisLabel = toggle("InvertForks", "@INVERT", "swap-vertical", &Settings::ToggleInvertYAxis);
+      row("WheelRange", "UI_Settings_WheelRange", "rotate-right", &Settings::SteeringSensitivityLeft, &Settings::SteeringSensitivityRight);
+  view._leftHandModeLabel = toggle("LeftHand", "UI_Settings_LeftHandMode", "swap-horizontal", &Settings::ToggleLeftHandMode);
+  view._wheelFreeRotateLabel = toggle("WheelReturn", "UI_Settings_WheelFreeRotate", "backup-restore", &Settings::ToggleWheelFreeRotate);
+  view._currentSteeringTrajectoryLabel = toggle("Trajectory", "UI_Settings_SteeringTrajectory", "road-variant", &Settings::ToggleSteeringTrajectory);
+  view._currentInvertYAxisLabel = toggle("InvertForks", "UI_Settings_InvertForks", "swap-vertical", &Settings::ToggleInvertYAxis);
 
   Node back = SecondaryButton(window.buttons, "Button_SettingsBack", "BackLabel", "arrow-left").Bind("Cancel");
   back.OnClick(Call(ui.pause, &PauseScreen::SettingsToggle));
@@ -64,7 +64,7 @@ void AddPadColumn(Node body, Vec2 side, std::initializer_list<std::pair<const ch
 }
 
 Node AddGamepadControls(Node screen, UIManager& ui) {
-  const PopupParts window = AddWindow(screen, "GamepadControlsScreen", "Hud_GamepadControls", {1720, 860});
+  const PopupParts window = TitledWindow(screen, "GamepadControlsScreen", "Hud_GamepadControls", {1720, 860});
   Image(window.body, "Gamepad", Art("gamepad")).Size(520, 330);
   AddPadColumn(window.body, kLeft,
                {{"LT", "Hud_Pad_Reverse"}, {"LS", "Hud_Pad_Steer"}, {"D-pad", "Hud_Pad_Camera"}, {"LB RB", "Hud_Pad_Reach"},
@@ -78,7 +78,7 @@ Node AddGamepadControls(Node screen, UIManager& ui) {
 }
 
 Node AddConfirmation(Node screen, UIManager& ui, std::string name, const char* question, void (LevelExit::*leave)()) {
-  const PopupParts window = AddWindow(screen, std::move(name), question, {1040, 440});
+  const PopupParts window = TitledWindow(screen, std::move(name), question, {1040, 440});
   Text(window.body, "Hud_ProgressLost", theme::kStrong).Fill();
   MainButton(window.buttons, "Button_No", "NoLabel", "close").Bind("Cancel").OnClick(Call(ui.pause, &PauseScreen::NotSure));
   ColorButton(window.buttons, "Button_Yes", "YesLabel", "check", theme::kRed).OnClick(Call(ui.exit, leave));

@@ -40,7 +40,5 @@ ChallengeList AddChallengeList(kit::Node parent);
 LevelBriefing AddBriefing(kit::Node parent, kit::Node title);
 /// A button with a look in `color` for when it can be used, and a grey one.
 kit::Node AddOfferButton(kit::Node parent, std::string name, Vec2 size, Color color);
-/// A centred window with a ribbon, like a pop-up's, that neither dims nor blocks.
-kit::PopupParts AddWindow(kit::Node parent, std::string name, kit::Words title, Vec2 size, Color accent = theme::kYellow);
 
 }  // namespace hn::hud

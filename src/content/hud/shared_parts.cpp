@@ -95,12 +95,4 @@ Node AddOfferButton(Node parent, std::string name, Vec2 size, Color color) {
   return button;
 }
 
-PopupParts AddWindow(Node parent, std::string name, Words title, Vec2 size, Color accent) {
-  PopupParts parts = Popup(parent, name + "Layer", std::move(title), size, accent);
-  parts.window->SetParentKeepingLocal(&*parent);
-  parts.root->Destroy();
-  parts.root = parts.window.Named(std::move(name));
-  return parts;
-}
-
 }  // namespace hn::hud

@@ -49,7 +49,7 @@ Node Reward(Node parent, std::string name, Picture picture) {
 
 void AddMainPage(Node pages, UIManager& ui) {
   SummaryScreen::View& view = ui.summary.view;
-  Node page = AddWindow(pages, "LevelSummary", "Hud_LevelComplete", kPageSize).window.At(0, kPageY);
+  Node page = TitledWindow(pages, "LevelSummary", "Hud_LevelComplete", kPageSize).window.At(0, kPageY);
   view._levelSummaryScreen = page;
   AddStars(page, ui.summary.score.view);
   AddScoreLines(page, ui.summary.score.view);
@@ -69,13 +69,13 @@ void AddMainPage(Node pages, UIManager& ui) {
 }
 
 void AddChallengePage(Node pages, SummaryScreen::View& view) {
-  const PopupParts page = AddWindow(pages, "SummaryChallenges", "ChallengesLabel", {1240, 660});
+  const PopupParts page = TitledWindow(pages, "SummaryChallenges", "ChallengesLabel", {1240, 660});
   view.summaryChallengesScreen = page.window.At(kSecondPageX, kPageY);
   view.challenges = AddChallengeList(page.body.Fill(48, 96, 48, 48));
 }
 
 SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
-  const PopupParts page = AddWindow(pages, "TrainingSummary", "", {1040, 600});
+  const PopupParts page = TitledWindow(pages, "TrainingSummary", "", {1040, 600});
   Node window = page.window.At(0, 80);
   Node passed = Group(window, "Passed").Size(170).At(0, 120);
   Rays(passed, theme::kGreen, 380);
@@ -90,7 +90,7 @@ SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
 }
 
 void AddFailPage(Node pages, SummaryScreen::View& view) {
-  Node window = AddWindow(pages, "FailScreen", "Hud_LevelFailed", {1040, 560}, theme::kRed).window.At(0, 60);
+  Node window = TitledWindow(pages, "FailScreen", "Hud_LevelFailed", {1040, 560}, theme::kRed).window.At(0, 60);
   Image(window, "Icon", Art("crash")).Size(230).At(0, 70);
   view._failScreen = window;
   view.failReason = Text(window, "", theme::kStrong).FontSize(40).Size(900, 150).At(0, -150);

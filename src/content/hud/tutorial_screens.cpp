@@ -1,3 +1,4 @@
+#include "content/figures/figures.h"
 #include "content/hud/screens.h"
 
 namespace hn::hud {
@@ -58,6 +59,7 @@ void AddTutorialGuide(Node root, UIManager& ui) {
   Node wings = Group(layer, "Wings").Size(0).At(kBottom, stage.x, stage.y);
   Node guide = Group(wings, "Guide").Size(0);
   guide->SetLocalPosition(TutorialGuide::kOffStage);
+  Image(guide, "Portrait", Picture::Of(AddGuidePortrait(*layer).picture)).Size(630, 840).At(kBottom);
 
   Node window = Plate(layer, "DialogueWindow").Size(kWindowSize.x, kWindowSize.y).At(kBottom, -280, 90).PopIn().Hidden();
   Node name = Surface(window, "Name", theme::kYellow, theme::kButtonShape).Size(420, 84).At(kTopLeft, 48, 44);

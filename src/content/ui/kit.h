@@ -61,6 +61,8 @@ struct PopupParts {
   Node buttons;  ///< A row along the bottom.
 };
 PopupParts Popup(Node parent, std::string name, Words title, Vec2 size = {1100, 640}, Color accent = theme::kYellow);
+/// The window of a pop-up alone, shown, and its own `root`.
+PopupParts TitledWindow(Node parent, std::string name, Words title, Vec2 size, Color accent = theme::kYellow);
 /// A red cross on the top right corner of a window; it also answers Escape and the cancel button.
 Node CloseButton(Node window, std::string name);
 

@@ -97,7 +97,13 @@ HeaderParts Header(Node screen, Words title, std::string backButtonName) {
 
 PopupParts Popup(Node parent, std::string name, Words title, Vec2 size, Color accent) {
   Node root = Modal(parent, std::move(name)).Hidden();
-  Node window = Plate(root, "Window").Size(size.x, size.y).At(0, -kRibbonHeight / 6).PopIn();
+  PopupParts parts = TitledWindow(root, "Window", std::move(title), size, accent);
+  parts.root = root;
+  return parts;
+}
+
+PopupParts TitledWindow(Node parent, std::string name, Words title, Vec2 size, Color accent) {
+  Node window = Plate(parent, std::move(name)).Size(size.x, size.y).At(0, -kRibbonHeight / 6).PopIn();
   window.Border(theme::kSlate, 5);
   Node banner = Group(window, "Banner").Size(std::min(size.x - 360, 860.f), kRibbonHeight - 8).On(kTop, 0, 14);
   for (const float side : {-1.f, 1.f}) {
@@ -110,7 +116,7 @@ PopupParts Popup(Node parent, std::string name, Words title, Vec2 size, Color ac
   const float buttonsTop = theme::kButtonSize.y + kPopupPadding + theme::kGap;
   Node body = Group(window, "Body").Fill(kPopupPadding, kRibbonHeight / 2 + theme::kGap, kPopupPadding, buttonsTop);
   Node buttons = Row(window, "Buttons", 32).At(kBottom, 0, kPopupPadding);
-  return {root, window, text, body, buttons};
+  return {window, window, text, body, buttons};
 }
 
 Node CloseButton(Node window, std::string name) {

@@ -17,7 +17,7 @@ void CrashFailScreen::ShowCrashFailScreen() {
 }
 
 void CrashFailScreen::CrashFailSummary() {
-  Sound().PlaySelectedSound("fail");
+  Sound().PlaySelectedSound("level_failed");
   _views._cameraControlLocked = true;
   _controls.ZeroButtonSliders();
   _status.SetHudVisible(false);
@@ -49,7 +49,7 @@ void CrashFailScreen::HideCrashFailScreen() {
   _views._cameraControlLocked = false;
   _controls.ZeroButtonSliders();
   _status.SetHudVisible(true);
-  Sound().PlaySelectedSound("continue");
+  Sound().PlaySelectedSound("purchase");
 }
 
 void CrashFailScreen::Dismiss() {

@@ -19,7 +19,7 @@ int CountedPerCrash() { return Player().run.bonuses._riskTaker ? 2 : 1; }
 
 void Crashes::OnCrash(Object& obstacle) {
   if (_tally._ended || IsSettling(obstacle)) return;
-  Sound().PlaySelectedSound("collision");
+  Sound().PlaySelectedSound("crash");
   view.CollisitonFXObject->Owner().SetPosition(obstacle.Position());
   view.CollisitonFXObject->Play();
 
@@ -70,7 +70,7 @@ void Crashes::Count() {
 }
 
 void Crashes::ShowFailure(Object& cause) const {
-  Sound().PlaySelectedSound("collision");
+  Sound().PlaySelectedSound("crash");
   view._crashPenaltyObject->ShowAt(cause);
   view.CollisitonFXObject->Clear();
 }

@@ -1,6 +1,7 @@
 #include "hud/level/active_level.h"
 
 #include "core/texts.h"
+#include "engine/core/text.h"
 #include "engine/ui/localization.h"
 #include "forklift/customization_component.h"
 #include "forklift/forklift_controller.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "hud/level/find_cache.h"
 #include "hud/rules/challenge_rules.h"
 #include "hud/rules/level_bonuses.h"

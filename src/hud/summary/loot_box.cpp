@@ -30,7 +30,7 @@ void BringIn(Object& panel, Object& button) {
 void LootBox::ShowBoxCollectPanel() {
   _stage = Stage::Box;
   _doubleLootClaimed = 0;
-  Sound().PlaySelectedSound("loot_box");
+  Sound().PlaySelectedSound("box_shake");
   view.background->SetActive(true);
   BringIn(*view._BoxCollectPanel, *view._BoxCollectButton);
 }
@@ -38,7 +38,7 @@ void LootBox::ShowBoxCollectPanel() {
 void LootBox::OpenBox() {
   if (_stage != Stage::Box) return;
   _stage = Stage::Reward;
-  Sound().PlaySelectedSound("loot_open");
+  Sound().PlaySelectedSound("reward");
   SlideTo(*view._BoxCollectPanel, 2.0f * kAboveScreen, kSlideSeconds);
   view._BoxCollectButton->SetLocalPosition(kBelowScreen);
   view._BoxCollectButton->SetActive(false);

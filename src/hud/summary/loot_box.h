@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/event.h"
 #include "engine/ui/label.h"
 #include "hud/reward_tile.h"
 #include "player/reward_view.h"

@@ -15,7 +15,7 @@ constexpr float kStepSeconds = 0.25f;
 void Reveal(const ScoreCard::Line& line, const std::string& points) {
   line.points->SetText(points);
   line.root->SetActive(true);
-  Sound().PlaySelectedSound("score_line");
+  Sound().PlaySelectedSound("summary_line");
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ Routine ScoreCard::FillStarsVisual(int stars, float seconds) const {
   if (stars == 0) co_await Seconds(seconds);
   for (int star = 0; star < stars; ++star) {
     view.stars[star].earned->Owner().SetActive(true);
-    Sound().PlaySelectedSound("star");
+    Sound().PlaySelectedSound(fmt::format("star_{}", star + 1));
     co_await Seconds(seconds / static_cast<float>(stars));
   }
 }

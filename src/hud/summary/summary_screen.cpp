@@ -78,7 +78,7 @@ Routine SummaryScreen::PlaySummaryVisualSequence(LevelOutcome outcome, SummaryRe
   view.root->SetActive(false);
   while (_lootBox.IsOpen() || Player().ads.IsRewardedShowing()) co_await NextFrame();
   view.root->SetActive(true);
-  Sound().PlaySelectedSound(outcome.failed ? "fail" : "summary");
+  Sound().PlaySelectedSound(outcome.failed ? "level_failed" : "level_complete");
   RestartTweens("TweenSummaryIn");
   co_await NextFrame();
   co_await Seconds(kBeatSeconds);
