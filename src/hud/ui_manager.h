@@ -60,7 +60,8 @@ public:
   LevelExit exit{*this, level, analytics, views, summary};
 
   StartPopup startPopup{*this, level, controls, panel, forksCamera, gamepad, notices, survival};
-  Tutorial tutorial{*this, level, analytics, audio, status, controls, panel, schemes, views, forksCamera, gamepad, notices};
+  Tutorial tutorial{*this, level,   analytics, audio,       status,  controls,
+                    panel, schemes, views,     forksCamera, gamepad, notices};
   TutorialHints hints{level, tally, controls, tutorial};
   LevelSettings settings{level, audio, schemes, hands};
   PauseScreen pause{level, analytics, status, schemes, views, gamepad, notices, settings};

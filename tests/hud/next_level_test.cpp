@@ -28,18 +28,26 @@ TEST(NextLevelTest, EachModeGoesOnInItsOwnOrder) {
 }
 
 TEST(NextLevelTest, TheLastLevelOfAModeHasNoSuccessor) {
-  const LevelAddress lasts[] = {{"10", 10, 250}, {"training", 17, 117}, {"winter", 12, 131},
+  const LevelAddress lasts[] = {{"10", 10, 250},   {"training", 17, 117}, {"winter", 12, 131},
                                 {"rodeo", 8, 179}, {"survival", 10, 190}, {"3", 1, 180}};
   for (const LevelAddress& last : lasts) EXPECT_FALSE(LevelAfter(last, 1)) << last.levelId;
 }
 
 TEST(NextLevelTest, TheMenuReopensTheListThatTheLevelCameFrom) {
   using enum LevelKind;
-  const std::tuple<LevelKind, int, int> cases[] = {
-      {Career, 257, 2},     {Career, 250, 10},  {Career, 120, 103},  {Career, 167, 103},
-      {Career, 300, 0},     {Tutorial, 0, 0},   {Rodeo, 172, 199},   {Survival, 183, 264},
-      {Sandbox, 180, 200},  {Random, 179, 200}, {CheckpointTraining, 100, 100},
-      {PalletsTraining, 106, 101}, {TimeTraining, 114, 102}};
+  const std::tuple<LevelKind, int, int> cases[] = {{Career, 257, 2},
+                                                   {Career, 250, 10},
+                                                   {Career, 120, 103},
+                                                   {Career, 167, 103},
+                                                   {Career, 300, 0},
+                                                   {Tutorial, 0, 0},
+                                                   {Rodeo, 172, 199},
+                                                   {Survival, 183, 264},
+                                                   {Sandbox, 180, 200},
+                                                   {Random, 179, 200},
+                                                   {CheckpointTraining, 100, 100},
+                                                   {PalletsTraining, 106, 101},
+                                                   {TimeTraining, 114, 102}};
   for (const auto& [kind, id, code] : cases) EXPECT_EQ(ReturnCodeFor(kind, id), code) << id;
 }
 

@@ -57,7 +57,8 @@ TEST(SummaryResultTest, CrashesCostScoreStarsAndPay) {
 
 TEST(SummaryResultTest, ClearingCrashesRaisesTheStarsButNotThePay) {
   const SummaryResult first = ComputeSummaryResult(TenPallets(Difficulty::Normal, 30, 30));
-  const SummaryResult second = ComputeSummaryResult(TenPallets(Difficulty::Normal, 0, 30), first._finalRatingPercentage);
+  const SummaryResult second =
+      ComputeSummaryResult(TenPallets(Difficulty::Normal, 0, 30), first._finalRatingPercentage);
   EXPECT_EQ(second.starsEarnedFinal, 3);
   EXPECT_EQ(second.xp, first.xp);
 }
@@ -106,8 +107,9 @@ TEST(SummaryResultTest, PowerUpsAndPerksStack) {
                                            .timeAdvantaged = true,
                                            .overtimeTrained = true,
                                            .riskTaker = true});
-  EXPECT_EQ(std::tuple(all._cashMultiplier, all._xpMultiplier, all._lettersMultiplier, all._extraTime, all._crashPenalty),
-            std::tuple(2.25f, 2.12f, 2, 15.0f, 100.0f));
+  EXPECT_EQ(
+      std::tuple(all._cashMultiplier, all._xpMultiplier, all._lettersMultiplier, all._extraTime, all._crashPenalty),
+      std::tuple(2.25f, 2.12f, 2, 15.0f, 100.0f));
   EXPECT_EQ(ComputeBonuses({.overtimeTrained = true})._extraTime, 10);
 }
 

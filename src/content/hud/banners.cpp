@@ -41,7 +41,8 @@ void BuildNotice(Object& root) {
   auto& popup = notice->Add<ChallengeCompletedPopup>();
   popup.tick = Tick(notice, "Tick", 72).At(kLeft, 22, 3);
   popup._ChallengeName = Text(notice, "", theme::kStrong).FontSize(32).Fill(110, 10, 20, 54).Align(kLeft);
-  popup._AdditionalText = Text(notice, "CompletedLabel", theme::kCaption).Tint(theme::kGreen).Fill(110, 60, 20, 18).Align(kLeft);
+  popup._AdditionalText =
+      Text(notice, "CompletedLabel", theme::kCaption).Tint(theme::kGreen).Fill(110, 60, 20, 18).Align(kLeft);
   popup._ChallengeNameCentered = Text(notice, "", theme::kHeading).FontSize(40).Fill(24, 10, 24, 16);
   popup._notCompletedColor = kWhite;
   popup._completedColor = theme::kMuted;
@@ -59,7 +60,8 @@ void AddBanners(Node root, UIManager& ui) {
   Node plate = Surface(crash, "Plate", theme::kRed, theme::kButtonShape).Size(560, 112).Rotate(3);
   Image(plate, "Icon", Art("crash")).Size(160).On(kLeft, 10, 8);
   Text(plate, "Hud_Crash", theme::kTitle).FontSize(54).Fill(96, 6, 180, 16);
-  ui.crashes.view.penaltyLabel = Text(plate, "", theme::kHeading).FontSize(54).Tint(theme::kYellow).Size(160, 90).At(kRight, -20, 5);
+  ui.crashes.view.penaltyLabel =
+      Text(plate, "", theme::kHeading).FontSize(54).Tint(theme::kYellow).Size(160, 90).At(kRight, -20, 5);
   ui.crashes.view._crashPenaltyUI = crash;
 
   Node letter = Banner(layer, "LetterBanner", 270);

@@ -8,7 +8,8 @@ void AddCrashFailScreen(Node root, UIManager& ui) {
   const PopupParts popup = Popup(root, "CrashFailScreen", "Hud_CrashFailTitle", {1100, 680}, theme::kRed);
   Image(popup.body, "Icon", Art("crash")).Size(220).At(kTop);
   Text(popup.body, "Hud_CrashFailBody", theme::kStrong).Size(940, 150).At(kBottom);
-  popup.buttons.Prepare<ScaleTween>("TweenSummaryButtonsIn_CrashPosition", Vec3(0), Vec3(1), 0.35f, Ease::OutBack).delay = 0.2f;
+  popup.buttons.Prepare<ScaleTween>("TweenSummaryButtonsIn_CrashPosition", Vec3(0), Vec3(1), 0.35f, Ease::OutBack)
+      .delay = 0.2f;
 
   Node restart = SecondaryButton(popup.buttons, "Button_Restart", "RestartLabel", "reload");
   restart.OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));

@@ -39,7 +39,8 @@ void AddSteering(Node steering, UIManager& ui) {
   Node left = Fading(HudButton(steering, "Button_Left", "chevron-left", 200)).At(-112, -70);
   Node right = Fading(HudButton(steering, "Button_Right", "chevron-right", 200)).At(112, -70);
   KeyHint(Holding(left, ui, &DriverControls::PressLeft, &DriverControls::ReleaseLeft).HeldBy({Key::A, Key::Left}), "A");
-  KeyHint(Holding(right, ui, &DriverControls::PressRight, &DriverControls::ReleaseRight).HeldBy({Key::D, Key::Right}), "D");
+  KeyHint(Holding(right, ui, &DriverControls::PressRight, &DriverControls::ReleaseRight).HeldBy({Key::D, Key::Right}),
+          "D");
   ui.panel.view._arrowControls = {left, right};
 
   Node lights = Fading(HudButton(steering, "Button_Lights", "lightbulb-on", theme::kTouch)).At(0, 270);
@@ -66,8 +67,10 @@ Node AddPedal(Node pedals, std::string name, const char* art, Vec2 size) {
 void AddPedals(Node pedals, UIManager& ui) {
   Node gas = AddPedal(pedals, "Pedal_Forward", "pedal_forward", {180, 340}).At(120, -18);
   Node brake = AddPedal(pedals, "Pedal_Reverse", "pedal_reverse", {198, 243}).At(-110, -66);
-  KeyHint(Holding(gas, ui, &DriverControls::PressForward, &DriverControls::ReleaseForward).HeldBy({Key::W, Key::Up}), "W");
-  KeyHint(Holding(brake, ui, &DriverControls::PressBrake, &DriverControls::ReleaseBrake).HeldBy({Key::S, Key::Down}), "S");
+  KeyHint(Holding(gas, ui, &DriverControls::PressForward, &DriverControls::ReleaseForward).HeldBy({Key::W, Key::Up}),
+          "W");
+  KeyHint(Holding(brake, ui, &DriverControls::PressBrake, &DriverControls::ReleaseBrake).HeldBy({Key::S, Key::Down}),
+          "S");
   ui.controls.view._forwardButtonSlider = gas;
   ui.controls.view._reverseButtonSlider = brake;
   ui.hands.gasButton = gas;
@@ -86,7 +89,8 @@ Node ForkButton(Node parent, std::string name, const char* art, Key key, Vec2 ce
 void AddForkButtons(Node pedals, UIManager& ui) {
   using Controls = DriverControls;
   Node forks = Group(pedals, "ForkButtons").Size(0).At(0, 308);
-  const auto held = [&](Node parent, const char* name, const char* art, Key key, Vec2 cell, auto press, auto release, float size = 116) {
+  const auto held = [&](Node parent, const char* name, const char* art, Key key, Vec2 cell, auto press, auto release,
+                        float size = 116) {
     return Holding(ForkButton(parent, name, art, key, cell, size), ui, press, release).HeldBy({key});
   };
   const auto tapped = [&](const char* name, const char* art, Key key, Vec2 cell, auto toggle) {
@@ -97,17 +101,21 @@ void AddForkButtons(Node pedals, UIManager& ui) {
   Node upDown = Group(forks, "UpDownButtons");
   groups[CTRL_FORK_UPDOWN] = {
       held(upDown, "Button_ForksUp", "forks_up", Key::I, {0, 0.52f}, &Controls::PressUp, &Controls::ReleaseUp, 138),
-      held(upDown, "Button_ForksDown", "forks_down", Key::K, {0, -0.52f}, &Controls::PressDown, &Controls::ReleaseDown, 138)};
+      held(upDown, "Button_ForksDown", "forks_down", Key::K, {0, -0.52f}, &Controls::PressDown, &Controls::ReleaseDown,
+           138)};
   groups[CTRL_FORK_ANGLE] = {
       tapped("Button_TiltBack", "tilt_back", Key::U, {-1, 0.5f}, &Controls::ToggleRotation),
       tapped("Button_TiltFront", "tilt_front", Key::O, {1, 0.5f}, &Controls::ToggleRotationFront)};
-  groups[CTRL_FORKS_SIDESHIFT] = {
-      held(forks, "Button_ForksLeft", "shift_left", Key::J, {-1, -0.5f}, &Controls::PressForksLeft, &Controls::ReleaseForksLeft),
-      held(forks, "Button_ForksRight", "shift_right", Key::L, {1, -0.5f}, &Controls::PressForksRight, &Controls::ReleaseForksRight)};
+  groups[CTRL_FORKS_SIDESHIFT] = {held(forks, "Button_ForksLeft", "shift_left", Key::J, {-1, -0.5f},
+                                       &Controls::PressForksLeft, &Controls::ReleaseForksLeft),
+                                  held(forks, "Button_ForksRight", "shift_right", Key::L, {1, -0.5f},
+                                       &Controls::PressForksRight, &Controls::ReleaseForksRight)};
 
   Node reach = Group(forks, "ReachButtons").Size(0);
-  held(reach, "Button_ReachOut", "reach_out", Key::Y, {0, 0.5f}, &Controls::PressForksForward, &Controls::ReleaseForksForward);
-  held(reach, "Button_ReachIn", "reach_in", Key::H, {0, -0.5f}, &Controls::PressForksBackward, &Controls::ReleaseForksBackward);
+  held(reach, "Button_ReachOut", "reach_out", Key::Y, {0, 0.5f}, &Controls::PressForksForward,
+       &Controls::ReleaseForksForward);
+  held(reach, "Button_ReachIn", "reach_in", Key::H, {0, -0.5f}, &Controls::PressForksBackward,
+       &Controls::ReleaseForksBackward);
   ui.panel.view.reachTruckButtons = reach;
 
   HandLayout& hands = ui.hands;
@@ -124,14 +132,20 @@ void AddForkButtons(Node pedals, UIManager& ui) {
 
 Node AddGamepadLegend(Node parent, UIManager& ui) {
   Node legend = Row(parent, "GamepadLegend", 12).At(kBottom, 0, 24).Hidden();
-  for (const auto& [control, key] : {std::pair{"LS", "Hud_Pad_Steer"}, {"RT", "Hud_Pad_Drive"}, {"LT", "Hud_Pad_Reverse"},
-                                     {"RS", "Hud_Pad_Forks"}, {"Y", "Hud_Pad_All"}}) {
+  for (const auto& [control, key] : {std::pair{"LS", "Hud_Pad_Steer"},
+                                     {"RT", "Hud_Pad_Drive"},
+                                     {"LT", "Hud_Pad_Reverse"},
+                                     {"RS", "Hud_Pad_Forks"},
+                                     {"Y", "Hud_Pad_All"}}) {
     Node entry = Glass(legend, "Entry").Size(300, 68);
     PadIcon(entry, control, 50).At(kLeft, 10, 0);
     Text(entry, key, theme::kCaption).Fill(84, 4, 18, 4);
   }
   Node all = legend->Child(legend->ChildCount() - 1);
-  all.Named("Button_AllControls").Bind("ButtonNorth").OnClick(Call(ui.pause, &PauseScreen::ShowGamepadControlsIngame)).NoFocus();
+  all.Named("Button_AllControls")
+      .Bind("ButtonNorth")
+      .OnClick(Call(ui.pause, &PauseScreen::ShowGamepadControlsIngame))
+      .NoFocus();
   return legend;
 }
 

@@ -14,7 +14,9 @@ Node AddPausePanel(Node screen, UIManager& ui) {
   Node buttons = Column(panel, "PauseButtons", 22).At(560, -10);
   buttons.Prepare<AlphaTween>("TweenPause_IN", 0.0f, 1.0f, 0.25f);
   Text(buttons, "Hud_Paused", theme::kTitle).Size(480, 90);
-  const auto add = [&](Node button, void (PauseScreen::*action)()) { return button.Size(480, 120).OnClick(Call(ui.pause, action)); };
+  const auto add = [&](Node button, void (PauseScreen::*action)()) {
+    return button.Size(480, 120).OnClick(Call(ui.pause, action));
+  };
   add(MainButton(buttons, "Button_Resume", "Hud_Resume", "play").Bind("Cancel"), &PauseScreen::TogglePauseWidget);
   add(SecondaryButton(buttons, "Button_Settings", "SettingsLabel", "settings"), &PauseScreen::SettingsToggle);
   ui.pause.view._pauseButtonControls =
@@ -36,18 +38,26 @@ Node AddSettingsPanel(Node screen, UIManager& ui) {
     parts.next.OnClick(Call(ui.settings, next));
     return parts.value;
   };
-  const auto toggle = [&](const char* name, const char* title, const char* icon, auto flip) { return row(name, title, icon, flip, flip); };
+  const auto toggle = [&](const char* name, const char* title, const char* icon, auto flip) {
+    return row(name, title, icon, flip, flip);
+  };
 
   Settings::View& view = ui.settings.view;
-  view._currentSoundEffectsLabel = row("Sound", "UI_Settings_SoundEffects", "volume-high", &Settings::SoundDown, &Settings::SoundUp);
+  view._currentSoundEffectsLabel =
+      row("Sound", "UI_Settings_SoundEffects", "volume-high", &Settings::SoundDown, &Settings::SoundUp);
   view._currentMusicLabel = row("Music", "UI_Settings_Music", "music-note", &Settings::MusicDown, &Settings::MusicUp);
-  view._currentControlsLabel = row("Steering", "UI_Settings_Controls", "steering", &Settings::SteeringLeft, &Settings::SteeringRight);
-  view._currentSensitivityLabel =
-      row("WheelRange", "UI_Settings_WheelRange", "rotate-right", &Settings::SteeringSensitivityLeft, &Settings::SteeringSensitivityRight);
-  view._leftHandModeLabel = toggle("LeftHand", "UI_Settings_LeftHandMode", "swap-horizontal", &Settings::ToggleLeftHandMode);
-  view._wheelFreeRotateLabel = toggle("WheelReturn", "UI_Settings_WheelFreeRotate", "backup-restore", &Settings::ToggleWheelFreeRotate);
-  view._currentSteeringTrajectoryLabel = toggle("Trajectory", "UI_Settings_SteeringTrajectory", "road-variant", &Settings::ToggleSteeringTrajectory);
-  view._currentInvertYAxisLabel = toggle("InvertForks", "UI_Settings_InvertForks", "swap-vertical", &Settings::ToggleInvertYAxis);
+  view._currentControlsLabel =
+      row("Steering", "UI_Settings_Controls", "steering", &Settings::SteeringLeft, &Settings::SteeringRight);
+  view._currentSensitivityLabel = row("WheelRange", "UI_Settings_WheelRange", "rotate-right",
+                                      &Settings::SteeringSensitivityLeft, &Settings::SteeringSensitivityRight);
+  view._leftHandModeLabel =
+      toggle("LeftHand", "UI_Settings_LeftHandMode", "swap-horizontal", &Settings::ToggleLeftHandMode);
+  view._wheelFreeRotateLabel =
+      toggle("WheelReturn", "UI_Settings_WheelFreeRotate", "backup-restore", &Settings::ToggleWheelFreeRotate);
+  view._currentSteeringTrajectoryLabel =
+      toggle("Trajectory", "UI_Settings_SteeringTrajectory", "road-variant", &Settings::ToggleSteeringTrajectory);
+  view._currentInvertYAxisLabel =
+      toggle("InvertForks", "UI_Settings_InvertForks", "swap-vertical", &Settings::ToggleInvertYAxis);
 
   Node back = SecondaryButton(window.buttons, "Button_SettingsBack", "BackLabel", "arrow-left").Bind("Cancel");
   back.OnClick(Call(ui.pause, &PauseScreen::SettingsToggle));
@@ -67,11 +77,19 @@ Node AddGamepadControls(Node screen, UIManager& ui) {
   const PopupParts window = TitledWindow(screen, "GamepadControlsScreen", "Hud_GamepadControls", {1720, 860});
   Image(window.body, "Gamepad", Art("gamepad")).Size(520, 330);
   AddPadColumn(window.body, kLeft,
-               {{"LT", "Hud_Pad_Reverse"}, {"LS", "Hud_Pad_Steer"}, {"D-pad", "Hud_Pad_Camera"}, {"LB RB", "Hud_Pad_Reach"},
-                {"Select", "Hud_Pad_View"}, {"Start", "Hud_Pad_Pause"}});
+               {{"LT", "Hud_Pad_Reverse"},
+                {"LS", "Hud_Pad_Steer"},
+                {"D-pad", "Hud_Pad_Camera"},
+                {"LB RB", "Hud_Pad_Reach"},
+                {"Select", "Hud_Pad_View"},
+                {"Start", "Hud_Pad_Pause"}});
   AddPadColumn(window.body, kRight,
-               {{"RT", "Hud_Pad_Drive"}, {"RS", "Hud_Pad_Forks"}, {"X", "Hud_Pad_TiltBack"}, {"B", "Hud_Pad_TiltForward"},
-                {"A", "Hud_Pad_ForksCamera"}, {"RS ↓", "Hud_Pad_Lights"}});
+               {{"RT", "Hud_Pad_Drive"},
+                {"RS", "Hud_Pad_Forks"},
+                {"X", "Hud_Pad_TiltBack"},
+                {"B", "Hud_Pad_TiltForward"},
+                {"A", "Hud_Pad_ForksCamera"},
+                {"RS ↓", "Hud_Pad_Lights"}});
   Node back = MainButton(window.buttons, "Button_ControlsBack", "BackLabel", "arrow-left").Bind("Cancel");
   back.OnClick(Call(ui.pause, &PauseScreen::ControlsToggle));
   return window.root;
@@ -80,7 +98,9 @@ Node AddGamepadControls(Node screen, UIManager& ui) {
 Node AddConfirmation(Node screen, UIManager& ui, std::string name, const char* question, void (LevelExit::*leave)()) {
   const PopupParts window = TitledWindow(screen, std::move(name), question, {1040, 440});
   Text(window.body, "Hud_ProgressLost", theme::kStrong).Fill();
-  MainButton(window.buttons, "Button_No", "NoLabel", "close").Bind("Cancel").OnClick(Call(ui.pause, &PauseScreen::NotSure));
+  MainButton(window.buttons, "Button_No", "NoLabel", "close")
+      .Bind("Cancel")
+      .OnClick(Call(ui.pause, &PauseScreen::NotSure));
   ColorButton(window.buttons, "Button_Yes", "YesLabel", "check", theme::kRed).OnClick(Call(ui.exit, leave));
   return window.root;
 }
@@ -94,8 +114,10 @@ void AddPauseScreen(Node root, UIManager& ui) {
   view._pausePanel = AddPausePanel(screen, ui);
   view._settingsPanel = AddSettingsPanel(screen, ui);
   view.GamepadControlsScreen = AddGamepadControls(screen, ui);
-  view._AreYouSureMenuPanel = AddConfirmation(screen, ui, "AreYouSureMenu", "Hud_LeaveQuestion", &LevelExit::MainMenuButtonOnPauseScreen);
-  view._AreYouSureRestartPanel = AddConfirmation(screen, ui, "AreYouSureRestart", "Hud_RestartQuestion", &LevelExit::AdBeforeRestart);
+  view._AreYouSureMenuPanel =
+      AddConfirmation(screen, ui, "AreYouSureMenu", "Hud_LeaveQuestion", &LevelExit::MainMenuButtonOnPauseScreen);
+  view._AreYouSureRestartPanel =
+      AddConfirmation(screen, ui, "AreYouSureRestart", "Hud_RestartQuestion", &LevelExit::AdBeforeRestart);
 }
 
 }  // namespace hn::hud

@@ -50,7 +50,8 @@ void AddLootBox(Node root, UIManager& ui) {
   Node stage = ButtonStage(layer);
   Node open = MainButton(stage, "Button_OpenBox", "Hud_Open", "gift").At(0, -2000).Hidden();
   view._BoxCollectButton = open.OnClick(Call(ui.lootBox, &LootBox::OpenBox));
-  Node collect = MainButton(stage, "Button_CollectReward", "CollectLabel", "check").Size(820, 120).At(0, -2000).Hidden();
+  Node collect =
+      MainButton(stage, "Button_CollectReward", "CollectLabel", "check").Size(820, 120).At(0, -2000).Hidden();
   view._RandomRewardCollectButton = collect.OnClick(Call(ui.lootBox, &LootBox::ClaimRandomReward));
   view._randomRewardButtonLabel = collect;
 

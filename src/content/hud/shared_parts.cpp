@@ -77,7 +77,8 @@ LevelBriefing AddBriefing(Node parent, Node title) {
   Node challenges = Group(parent, "Challenges").Fill(0, 52, 0, 0);
   briefing.challengeContainer = challenges;
   briefing.challenges = AddChallengeList(challenges);
-  briefing.difficulty = Text(challenges, "", theme::kButtonText).FontSize(30).Size(260, 54).At(kTopRight, -130, 0).Align(kRight);
+  briefing.difficulty =
+      Text(challenges, "", theme::kButtonText).FontSize(30).Size(260, 54).At(kTopRight, -130, 0).Align(kRight);
 
   Node description = Group(parent, "Description").Fill(0, 30, 0, 0);
   briefing.descriptionContainer = description;

@@ -80,7 +80,10 @@ void AddSurvivalHud(Node hud, UIManager& ui) {
   Node pause = Plate(root, "PauseBetweenDeliveries").Size(620, 270).At(kBottom, 0, 130).PopIn().Hidden();
   Text(pause, "Hud_RoundBreak", theme::kStrong).FontSize(32).Size(560, 90).At(kTop, 0, -18);
   Node next = MainButton(pause, "Button_NextRound", "Hud_NextRound", "play").At(kBottom, 0, 34).NoFocus();
-  next.Bind("ButtonNorth").Bind(Key::Enter).ClickSound().OnClick(Call(ui.survival, &SurvivalHud::NextRoundPalletPressure));
+  next.Bind("ButtonNorth")
+      .Bind(Key::Enter)
+      .ClickSound()
+      .OnClick(Call(ui.survival, &SurvivalHud::NextRoundPalletPressure));
   PadHint(next, "Y");
   KeyHint(next, "Enter");
 

@@ -1,4 +1,5 @@
 #include "content/hud/screens.h"
+#include "content/ui/feedback.h"
 
 namespace hn::hud {
 namespace {
@@ -15,9 +16,9 @@ void AddStars(Node page, ScoreCard::View& view) {
     Node slot = Image(page, "Star" + std::to_string(index + 1), Art("star_empty")).Size(index == 1 ? 190 : 150);
     slot.On(kTop, side * 185, index == 1 ? -168 : -186).Rotate(-10 * side);
     Node earned = Image(slot, "Earned", Art("star_career")).Hidden();
-    earned.Prepare<ScaleTween>("", Vec3(2.6f), Vec3(1), 0.3f, Ease::OutBack);
-    earned->Add<RestartTweensOnShow>();
-    view.stars[index] = {earned, Text(page, "", theme::kCaption).Tint(theme::kMuted).Size(170, 36).On(kTop, side * 180, -284)};
+    earned->Add<RestartOnShow>(earned.Prepare<ScaleTween>("", Vec3(2.6f), Vec3(1), 0.3f, Ease::OutBack));
+    view.stars[index] = {earned,
+                         Text(page, "", theme::kCaption).Tint(theme::kMuted).Size(170, 36).On(kTop, side * 180, -284)};
   }
   view.survivalStar = Art("star_survival");
   view.rodeoStar = Art("star_rodeo");
@@ -25,8 +26,9 @@ void AddStars(Node page, ScoreCard::View& view) {
 
 ScoreCard::Line AddLine(Node lines, std::string name, Words words, Color color, float size = 34) {
   Node line = Group(lines, std::move(name)).Size(660, size * 1.9f).FadeIn();
-  return {line, Text(line, std::move(words), theme::kStrong).FontSize(size).Fill(0, 0, 200, 0).Align(kLeft),
-          Text(line, "", theme::kHeading).FontSize(size + 2).Tint(color).Size(200, size * 1.9f).At(kRight).Align(kRight)};
+  return {
+      line, Text(line, std::move(words), theme::kStrong).FontSize(size).Fill(0, 0, 200, 0).Align(kLeft),
+      Text(line, "", theme::kHeading).FontSize(size + 2).Tint(color).Size(200, size * 1.9f).At(kRight).Align(kRight)};
 }
 
 void AddScoreLines(Node page, ScoreCard::View& view) {
@@ -55,7 +57,8 @@ void AddMainPage(Node pages, UIManager& ui) {
   AddScoreLines(page, ui.summary.score.view);
 
   view.levelName = Text(page, "", theme::kHeading).FontSize(42).Size(280, 60).At(kTopLeft, 48, -136).Align(kLeft);
-  view.time = Text(page, "", theme::kStrong).FontSize(32).Tint(theme::kMuted).Size(280, 48).At(kTopLeft, 48, -196).Align(kLeft);
+  view.time =
+      Text(page, "", theme::kStrong).FontSize(32).Tint(theme::kMuted).Size(280, 48).At(kTopLeft, 48, -196).Align(kLeft);
   Node loot = Image(page, "LootPallet", Art("loot_box")).Size(170).At(kTopRight, -80, -110);
   Tick(loot, "Claimed").On(kBottomRight, -20, 26);
   view._lootPalletSummary = loot;
@@ -112,10 +115,15 @@ void AddButtons(Node screen, UIManager& ui) {
 
   SummaryScreen::Buttons& buttons = ui.summary.view.buttons;
   buttons._summaryButtonsGrid = row;
-  buttons.back = square("Button_Back", "arrow-left").Bind("Cancel").ClickSound().OnClick(Call(ui.summary, &SummaryScreen::GoBackOnSummary));
+  buttons.back = square("Button_Back", "arrow-left")
+                     .Bind("Cancel")
+                     .ClickSound()
+                     .OnClick(Call(ui.summary, &SummaryScreen::GoBackOnSummary));
   buttons.mainMenu = square("Button_MainMenu", "home").OnClick(Call(ui.exit, &LevelExit::MainMenuButtonOnSummary));
-  buttons.restart = square("Button_Restart", "reload").FocusFirst(1).OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
-  buttons.leaderboard = square("Button_Leaderboard", "trophy").OnClick(Call(ui.summary, &SummaryScreen::ShowRodeoLeaderboard));
+  buttons.restart =
+      square("Button_Restart", "reload").FocusFirst(1).OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
+  buttons.leaderboard =
+      square("Button_Leaderboard", "trophy").OnClick(Call(ui.summary, &SummaryScreen::ShowRodeoLeaderboard));
 
   Node clear = AddOfferButton(row, "Button_ClearCrashes", {350, 120}, theme::kPurple).ClickSound();
   AdCaption(clear, "Hud_ClearCrashes");

@@ -19,8 +19,10 @@ Node AddDialogue(Node window, ManagerTalking& talking, const char* text) {
 
 void AddDialogues(Node window, ManagerTalking& talking, Tutorial& tutorial) {
   Node sound = AddDialogue(window, talking, "Tutorial_Welcome");
-  SecondaryButton(sound, "Button_SoundOff", "Tutorial_SoundOff", "volume-off").OnClick(Call(tutorial, &Tutorial::DisableSoundAndMusic));
-  MainButton(sound, "Button_SoundOn", "Tutorial_SoundOn", "volume-high").OnClick(Call(tutorial, &Tutorial::EnableSoundAndMusic));
+  SecondaryButton(sound, "Button_SoundOff", "Tutorial_SoundOff", "volume-off")
+      .OnClick(Call(tutorial, &Tutorial::DisableSoundAndMusic));
+  MainButton(sound, "Button_SoundOn", "Tutorial_SoundOn", "volume-high")
+      .OnClick(Call(tutorial, &Tutorial::EnableSoundAndMusic));
 
   Node schemes = AddDialogue(window, talking, "Tutorial_Controls");
   const auto scheme = [&](const char* name, const char* label, const char* icon, void (Tutorial::*choose)()) {
@@ -29,7 +31,9 @@ void AddDialogues(Node window, ManagerTalking& talking, Tutorial& tutorial) {
   scheme("Button_UseWheel", "WheelLabel", "steering", &Tutorial::SetControlsToWheel);
   scheme("Button_UseButtons", "ButtonsLabel", "code-tags", &Tutorial::SetControlsToButtons);
   tutorial.GamepadControlsIconInTutorial =
-      scheme("Button_UseGamepad", "GamepadLabel", "gamepad-variant", &Tutorial::SetControlsToGamepad).FocusFirst().Hidden();
+      scheme("Button_UseGamepad", "GamepadLabel", "gamepad-variant", &Tutorial::SetControlsToGamepad)
+          .FocusFirst()
+          .Hidden();
 
   Node lift = AddDialogue(window, talking, "Tutorial_Lift");
   MainButton(lift, "Button_GotIt", "Tutorial_GotIt", "check").OnClick(Call(tutorial, &Tutorial::HidePopup));
@@ -59,9 +63,10 @@ void AddTutorialGuide(Node root, UIManager& ui) {
   Node wings = Group(layer, "Wings").Size(0).At(kBottom, stage.x, stage.y);
   Node guide = Group(wings, "Guide").Size(0);
   guide->SetLocalPosition(TutorialGuide::kOffStage);
-  Image(guide, "Portrait", Picture::Of(AddGuidePortrait(*layer).picture)).Size(630, 840).At(kBottom);
+  kit::Image(guide, "Portrait", Picture::Of(AddGuidePortrait(*layer).picture)).Size(630, 840).At(kBottom);
 
-  Node window = Plate(layer, "DialogueWindow").Size(kWindowSize.x, kWindowSize.y).At(kBottom, -280, 90).PopIn().Hidden();
+  Node window =
+      Plate(layer, "DialogueWindow").Size(kWindowSize.x, kWindowSize.y).At(kBottom, -280, 90).PopIn().Hidden();
   Node name = Surface(window, "Name", theme::kYellow, theme::kButtonShape).Size(420, 84).At(kTopLeft, 48, 44);
   Text(name, "Tutorial_GuideName", theme::kButtonText).FontSize(36).Fill(20, 4, 20, 14).Tint(theme::kInk);
   AddDialogues(window, talking, ui.tutorial);

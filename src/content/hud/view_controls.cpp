@@ -24,7 +24,8 @@ void AddForksCameraWindow(Node hud, UIManager& ui) {
 
 Node AddLookAroundHint(Node hud) {
   Node hint = Group(hud, "HandHint").Size(600, 220).At(0, 40).Hidden();
-  auto& swipe = Icon(hint, "cursor-pointer", 130).Prepare<PositionTween>("", Vec3(-120, 40, 0), Vec3(120, 40, 0), 0.8f, Ease::InOutSine);
+  auto& swipe = Icon(hint, "cursor-pointer", 130)
+                    .Prepare<PositionTween>("", Vec3(-120, 40, 0), Vec3(120, 40, 0), 0.8f, Ease::InOutSine);
   swipe.repeat = PreparedTween::Repeat::kPingPong;
   swipe.SetEnabled(true);
   Text(hint, "Hud_LookAround", theme::kOverScene).FontSize(40).At(kBottom);

@@ -61,7 +61,9 @@ void ChallengeList::Show(const ActiveLevel& level) const {
 
     row.name->SetText(done ? StruckThrough(text) : text);
     row.name->color = done || locked ? _challengesCompleted : _challengesNotCompleted;
-    row.icon->picture = done ? doneSprite : locked ? _lockedChallengeSprite : seasonalIcons[static_cast<int>(level._season)];
+    row.icon->picture = done     ? doneSprite
+                        : locked ? _lockedChallengeSprite
+                                 : seasonalIcons[static_cast<int>(level._season)];
     if (done || locked) row.icon->color = done ? doneIconColor : _challengesCompleted;
     if (IsGroupLocked(RuleOf(slot).needs, level._currentDifficulty)) row.tag->color = _challengesCompleted;
   }

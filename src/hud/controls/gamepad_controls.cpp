@@ -75,7 +75,8 @@ void GamepadControls::ReadSticks() {
 
 void GamepadControls::ReadPedals() {
   const bool accelerating = _actions.Accelerate().ReadValue() > kDeadZone;
-  const bool braking = !accelerating && (_actions.Brake().ReadValue() > kDeadZone || _actions.ShoulderLeft().IsPressed());
+  const bool braking =
+      !accelerating && (_actions.Brake().ReadValue() > kDeadZone || _actions.ShoulderLeft().IsPressed());
   const bool forward = accelerating || (!braking && _actions.ShoulderRight().IsPressed());
   forward ? _controls.PressForward() : _controls.ReleaseForward();
   braking ? _controls.PressBrake() : _controls.ReleaseBrake();

@@ -58,7 +58,8 @@ void ActiveLevel::Identify() {
   if (scene == "Sandbox" || scene == "Daily_1") address = {scene, 1, run._currentLevel};
 
   _season = SeasonOfScene(address.resourcesScene);
-  _currentDifficulty = Is(LevelKind::Random) ? Difficulty::Normal : static_cast<Difficulty>(Setting(SETTING_DIFFICULTY));
+  _currentDifficulty =
+      Is(LevelKind::Random) ? Difficulty::Normal : static_cast<Difficulty>(Setting(SETTING_DIFFICULTY));
 }
 
 void ActiveLevel::CheckForActivePowerUps() {

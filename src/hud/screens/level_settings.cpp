@@ -93,7 +93,8 @@ void LevelSettings::ToggleSteeringTrajectory() {
   Toggle(SETTING_STEERING_TRAJECTORY);
   if (!_level._fController) return;
   auto& lines = _level._fController->lookAt;
-  Setting(SETTING_STEERING_TRAJECTORY) == 0 ? lines.EnableSteeringTrajectoryLines() : lines.DisableSteeringTrajectoryLines();
+  Setting(SETTING_STEERING_TRAJECTORY) == 0 ? lines.EnableSteeringTrajectoryLines()
+                                            : lines.DisableSteeringTrajectoryLines();
 }
 
 void LevelSettings::SetQuality(int level) { App().Get<Graphics>().SetQualityLevel(level); }

@@ -21,7 +21,9 @@ public:
 
   explicit TutorialGuide(Component& host) : _host(host) {}
 
-  bool IsComplete() const { return view._talkingManager && view._talkingManagerModel && view._talkingManagerDialogueWindow; }
+  bool IsComplete() const {
+    return view._talkingManager && view._talkingManagerModel && view._talkingManagerDialogueWindow;
+  }
   void Say(int dialogue) const;
   void TweenTalkingManagerIn();
   void TweenTalkingManagerOut();

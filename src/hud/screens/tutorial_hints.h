@@ -17,7 +17,8 @@ public:
     Handle<Object> raise;
   } view;
 
-  TutorialHints(const ActiveLevel& level, const RunTally& tally, const DriverControls& controls, const Tutorial& tutorial)
+  TutorialHints(const ActiveLevel& level, const RunTally& tally, const DriverControls& controls,
+                const Tutorial& tutorial)
       : _level(level), _tally(tally), _controls(controls), _tutorial(tutorial) {}
 
   void Update() const;

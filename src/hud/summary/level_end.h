@@ -14,7 +14,13 @@ public:
 
   LevelEnd(Component& host, const ActiveLevel& level, LevelClock& clock, RunTally& tally, const Crashes& crashes,
            SurvivalHud& survival, LevelResult& result)
-      : _host(host), _level(level), _clock(clock), _tally(tally), _crashes(crashes), _survival(survival), _result(result) {}
+      : _host(host),
+        _level(level),
+        _clock(clock),
+        _tally(tally),
+        _crashes(crashes),
+        _survival(survival),
+        _result(result) {}
 
   /// Whether the level has failed follows from what was reported before.
   void AdBeforeSummary();

@@ -46,8 +46,8 @@ void LevelResult::ShowLevelSummaryScreen() {
   if (CurrentSummaryMode == SummaryMode::Career && !_level.IsZen()) _challenges.UpdateChallenges();
 
   const LevelOutcome outcome = Outcome();
-  const SummaryResult result = _first ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage)
-                                      : ComputeSummaryResult(outcome);
+  const SummaryResult result =
+      _first ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage) : ComputeSummaryResult(outcome);
   RecordProgress(outcome.mode, result);
   if (!_first) PayOnce(result);
   const int challengeCash = _challenges._cashEarnedForChallenges;

@@ -72,7 +72,8 @@ Routine ScoreCard::ShowCrashesLine(SummaryResult result) const {
 }
 
 Routine ScoreCard::ShowSafeOperatorBonusLine(SummaryResult result) const {
-  Reveal(view._summaryScoreCleanRunContainer, result.crashes > 0 ? "+0" : fmt::format("+ {}", result.safeoperationbonus));
+  Reveal(view._summaryScoreCleanRunContainer,
+         result.crashes > 0 ? "+0" : fmt::format("+ {}", result.safeoperationbonus));
   co_await Seconds(kStepSeconds);
 }
 

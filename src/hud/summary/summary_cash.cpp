@@ -24,7 +24,8 @@ void SummaryCash::AddEarned(float cash) {
 }
 
 void SummaryCash::UpdateDoubleCashButtonState(SummaryMode mode, const SummaryResult& result) {
-  const bool offered = IsScored(mode) && result.starsEarnedFinal > 0 && !_cashDoubledOnSummary && _cashEligibleForDouble > 0;
+  const bool offered =
+      IsScored(mode) && result.starsEarnedFinal > 0 && !_cashDoubledOnSummary && _cashEligibleForDouble > 0;
   view._summaryDoubleCashButton->Owner().SetActive(offered);
   view._summaryDoubleCashLabel->SetText("+ $" + NumberText(_cashEligibleForDouble));
 }

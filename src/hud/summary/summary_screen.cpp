@@ -69,7 +69,8 @@ void SummaryScreen::PrepareButtons(const LevelOutcome& outcome, bool hasNextLeve
   buttons.next->SetActive(hasNextLevel);
   buttons.leaderboard->SetActive(outcome.mode == SummaryMode::Rodeo && !outcome.failed);
 
-  const bool clearable = outcome.mode == SummaryMode::Survival || (outcome.mode == SummaryMode::Career && !_level.IsZen());
+  const bool clearable =
+      outcome.mode == SummaryMode::Survival || (outcome.mode == SummaryMode::Career && !_level.IsZen());
   buttons._clearCrashesAdButton->Owner().SetActive(clearable && !outcome.failed && outcome.crashes > 0);
 }
 
@@ -104,7 +105,9 @@ void SummaryScreen::Update() const {
   view.buttons._clearCrashesAdButton->ChangeState(ready);
 }
 
-bool SummaryScreen::IsOnSecondPage() const { return Approximately(view.summaryMovable->LocalPosition().x, kSecondPage.x); }
+bool SummaryScreen::IsOnSecondPage() const {
+  return Approximately(view.summaryMovable->LocalPosition().x, kSecondPage.x);
+}
 
 bool SummaryScreen::TurnPage() {
   if (!view.summaryChallengesScreen->IsActive() || IsOnSecondPage()) return false;

@@ -9,7 +9,8 @@ void PedalPressTween::OnCreate() { _rest = face->Local(); }
 
 void PedalPressTween::OnPress(bool pressed) {
   if (!pressed) return TweenTo(_rest.scale, _rest.position, releaseDuration);
-  TweenTo(_rest.scale * Vec3(pressScaleX, pressScaleY, 1), _rest.position - Vec3(0, pressNudgePixels, 0), pressDuration);
+  TweenTo(_rest.scale * Vec3(pressScaleX, pressScaleY, 1), _rest.position - Vec3(0, pressNudgePixels, 0),
+          pressDuration);
 }
 
 void PedalPressTween::OnDisable() {
