@@ -117,6 +117,30 @@ TEST_P(EveryForklift, LiftsHalfATonneAboveTheTopShelfAndSetsItDown) {
   EXPECT_LT(glm::distance(pallet.Position(), setDown), 0.01f);
 }
 
+TEST_P(EveryForklift, HoldsOnARampAndSurvivesTheWallBeyondIt) {
+  Scenes().CreateObject("Ramp").Add<Collider>(WedgeShape{{4, 0.5f, 4}}, Vec3(0, 0.25f, 5));
+  Scenes().CreateObject("Deck").Add<Collider>(BoxShape{{4, 0.5f, 14}}, Vec3(0, 0.25f, 14));
+  Scenes().CreateObject("Wall").Add<Collider>(BoxShape{{8, 4, 0.2f}}, Vec3(0, 2, 20.1f));
+  // With the forks left down, as a player will leave them.
+  ASSERT_LT(HoldUntil({CONTROL_FORWARD}, [&] { return truck->Position().z > 5; }), 4);
+  Run(2);
+  const Vec3 parked = truck->Position();
+  Run(5);
+  EXPECT_LT(glm::distance(truck->Position(), parked), 0.005f);
+
+  forklift->stats.SetAdrenalineRushActive();
+  controls->held = {CONTROL_FORWARD};
+  float folded = 0;
+  for (int i = 0; i < 420; ++i, Frames()) folded = std::max(folded, std::abs(glm::dot(Tines().Forward(), truck->Up())));
+  Note("folded", Degrees(folded));
+  EXPECT_LT(Degrees(folded), 4) << "the tines fold under";
+  EXPECT_NEAR(truck->Position().z, 20 - 1.6f, 0.15f);
+  EXPECT_LT(Lean(), 3);
+  EXPECT_LT(glm::length(forklift->_rb->Velocity()), 0.05f) << "it shakes against the wall";
+  Hold({CONTROL_BRAKE}, 1);
+  EXPECT_LT(Speed(), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryForklift, testing::Combine(testing::Range(0, kForklifts.count), testing::Values(0, 6)),
                          [](const auto& info) {
                            return fmt::format("Type{}Tier{}", std::get<0>(info.param), std::get<1>(info.param));

@@ -96,7 +96,8 @@ void AddHydraulics(Object& truck, const ForkliftDesign& design, ForkliftForks& f
   auto& carriage = forks.Widelki->Add<DrivenJoint>();
   // It sinks by its own weight: a ram as strong down as up would jack the truck onto a pallet.
   carriage.slide = {.axis = Axis::Y, .input = {0, 0, -1}, .pushForce = 40000, .pullForce = 500, .min = 0};
-  carriage.turn = {.axis = Axis::X, .input = {0, 0.7f, 0}};
+  // A tilt that gave way in a crash would fold the tines under and throw them up the mast.
+  carriage.turn = {.axis = Axis::X, .input = {0, 0.7f, 0}, .torque = DrivenJoint::kUnlimited};
 
   forks._TinesBase = PartOf(truck, "TinesBase").Add<DrivenJoint>();
   forks._TinesBase->slide = {.axis = Axis::Z, .input = {1, 0, 0}};
