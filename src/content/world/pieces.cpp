@@ -23,6 +23,10 @@ void MakeSeeThrough(Object& object) {
   for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) renderer->seeThrough = true;
 }
 
+void DropShadows(Object& object) {
+  for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) renderer->castsShadows = false;
+}
+
 Collider& AddBox(Object& object, Vec3 size, Vec3 base, ColliderKind kind) {
   return object.Add<Collider>(BoxShape{size}, base + kUp * (size.y / 2), kind);
 }

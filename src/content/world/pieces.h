@@ -22,6 +22,8 @@ Object& AddPiece(Object& parent, std::string_view model, Vec3 position = Vec3(0)
 Object& AddBatch(Object& parent, std::string name, float chunkSize = 24);
 /// Lets the forklift show through the models on and below `object`.
 void MakeSeeThrough(Object& object);
+/// The models on and below `object` cast no shadows.
+void DropShadows(Object& object);
 
 /// A box that stands on `base`, in the object's space.
 Collider& AddBox(Object& object, Vec3 size, Vec3 base = Vec3(0), ColliderKind kind = ColliderKind::Solid);

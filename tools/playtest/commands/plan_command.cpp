@@ -54,6 +54,7 @@ Image DrawSheet(Driver& driver, const world::Plan& plan, Json& report) {
   Object& truck = Scenes().FindComponent<Forklift_Controller>()->Owner();
   Camera& camera = *rig.targetCamera;
   Object& pivot = *rig.cameraRotationTarget;
+  camera.focus = truck;
   pivot.SetPosition(truck.Position() + kUp);
   camera.orthographicSize = 4;
   report["start"] = draw(0, 1);
@@ -61,13 +62,13 @@ Image DrawSheet(Driver& driver, const world::Plan& plan, Json& report) {
   const Vec3 far = world::Cell{plan.cells.Columns() - 1, plan.cells.Rows() - 1}.Center();
   const float aspect = static_cast<float>(kPicture.x) / kPicture.y;
   camera.focus = nullptr;
+  rig.PlayerIsInside();
   pivot.SetPosition(far / 2.0f + kUp);
   camera.orthographicSize = (far.x - far.z) * 0.235f + 0.5f;
   draw(1, 0);
 
   pivot.SetRotation(Euler(90, 0, 0));
   camera.orthographicSize = std::max(far.x / aspect, -far.z) / 2 + 1;
-  if (Object* exterior = Scenes().Find("Exterior")) exterior->SetActive(false);
   draw(0, 0);
 
   rig.walls.ShowFirstPersonWalls();
@@ -85,7 +86,6 @@ bool Inspect(const CommandArguments& arguments, const std::string& path, Json& r
   Driver driver(options);
   driver.LaunchInto("Plan", [&] {
     Player().settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(Difficulty::Hard));
-    if (!Scenes().Exists("Ingame_UI")) Scenes().Register("Ingame_UI", [] {});  // TEMP
     Scenes().Register("Plan", [&] { world::BuildLevelScene(*level); });
     Scenes().sceneFailed.Subscribe([&](const std::string& scene, const std::string& reason) {
       if (scene == "Plan") report["error"] = reason;

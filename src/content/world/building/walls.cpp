@@ -87,23 +87,34 @@ void AddHighWalls(Object& set, const WarehouseFile& warehouse, const CellTest& s
     if (arms.empty()) continue;
     for (const Side side : arms) AddPiece(set, HighArmModel(warehouse, cell, side), cell.Center(), Facing(side));
     if (HasPost(warehouse, cell) || (cut && warehouse.plan.BaseRole(cell) == Role::Wall)) {
-      AddPiece(set, fmt::format("wall_post frame={} from=.74 to=5.05 shadow=0", warehouse.scheme.frame), cell.Center());
+      AddPiece(set, fmt::format("wall_post frame={} from=.74 to=5.05 ", warehouse.scheme.frame), cell.Center());
     } else if (!cut) {
       HangSigns(set, warehouse, cell);
     }
   }
   MakeSeeThrough(set);
+  // Or the light would change whenever the camera turns.
+  DropShadows(set);
 }
 
-void AddWholeBuilding(Object& set, const WarehouseFile& warehouse) {
+enum class SeenFrom { Inside, Above };
+
+void AddWholeBuilding(Object& set, const WarehouseFile& warehouse, SeenFrom seenFrom) {
+  const Scheme& scheme = warehouse.scheme;
   for (const Cell cell : warehouse.ground.Cells()) {
-    if (warehouse.ground[cell] != Ground::Hall && !warehouse.IsWallLine(cell)) continue;
-    const bool hall = !warehouse.IsWallLine(cell);
-    const bool truss = hall && cell.row % 3 == 0;
-    AddPiece(set,
-             fmt::format("roof_panel roof={} frame={} skylight={:d} truss={:d} lamp={:d}", warehouse.scheme.roof,
-                         warehouse.scheme.frame, hall && cell.column % 4 == 2, truss, truss && cell.column % 2 == 1),
-             cell.Center());
+    const bool hall = warehouse.ground[cell] == Ground::Hall;
+    if (!hall && !warehouse.IsWallLine(cell)) continue;
+    const std::string panel = fmt::format("roof={} skylight={:d}", scheme.roof, hall && cell.column % 4 == 2);
+    const bool truss = cell.row % 3 == 0;
+    if (!hall) AddPiece(set, "roof_eaves roof=" + scheme.roof, cell.Center());
+    if (seenFrom == SeenFrom::Above) {
+      AddPiece(set, "roof_panel " + panel, cell.Center());
+    } else if (hall) {
+      AddPiece(set,
+               fmt::format("ceiling_panel {} frame={} truss={:d} lamp={:d}", panel, scheme.frame, truss,
+                           truss && cell.column % 2 == 1),
+               cell.Center());
+    }
   }
   AddHighWalls(set, warehouse, [](Cell) { return true; });
 }
@@ -125,7 +136,7 @@ void AddOutsideState(Object& building, const WarehouseFile& warehouse) {
   Object& state = building.AddChild("PlayerOutsideState");
   ExteriorView& exterior = state.Add<ExteriorView>();
   exterior.building = AddBatch(state, "Exterior");
-  AddWholeBuilding(*exterior.building, warehouse);
+  AddWholeBuilding(*exterior.building, warehouse, SeenFrom::Above);
   for (const Side view : kSides) {
     exterior.clearViews[static_cast<size_t>(view)] = std::ranges::none_of(
         cells, [&](Cell cell) { return warehouse.IsWallLine(cell) && Hides(warehouse, cell, view, Ground::Yard); });
@@ -167,7 +178,7 @@ void BuildWallSets(Object& building, const WarehouseFile& warehouse) {
   }
   // From above, the feet of the walls say all there is to say.
   building.AddChild("WallsTop");
-  AddWholeBuilding(AddBatch(building, "WallsFPP"), warehouse);
+  AddWholeBuilding(AddBatch(building, "WallsFPP"), warehouse, SeenFrom::Inside);
   AddOutsideState(building, warehouse);
 }
 

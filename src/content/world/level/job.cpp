@@ -103,13 +103,17 @@ void AddCues(Site& site) {
   }
 }
 
+/// Over the yard; without one, over the whole plan.
 Object& AddSnowfall(Site& site) {
-  const Grid<Ground>& ground = site.warehouse.ground;
-  const Vec3 far = Cell{ground.Columns() - 1, ground.Rows() - 1}.Center();
-  Object& sky = site.root.AddChild("Snowfall", far / 2.0f + kUp * 4.5f);
+  Bounds yard, all;
+  for (const Cell cell : site.warehouse.ground.Cells()) {
+    (site.warehouse.ground[cell] == Ground::Yard ? yard : all).Add(cell.Center());
+  }
+  const Bounds& area = yard.Empty() ? all : yard;
+  Object& sky = site.root.AddChild("Snowfall", area.Center() + kUp * 4.5f);
   ParticleSettings& flakes = AddParticles(sky, "snow").settings;
-  flakes.area = glm::abs(far) + Vec3(6, 0, 6);
-  flakes.rate = flakes.area.x * flakes.area.z * 0.12f;
+  flakes.area = area.Size() + Vec3(4, 0, 4);
+  flakes.rate = flakes.area.x * flakes.area.z * 0.15f;
   return sky;
 }
 

@@ -101,7 +101,10 @@ void BuildRack(Site& site, const Placement& rack) {
       AddBox(bay, {kCellSize, 0.11f, kRackDepth}, kUp * (y - 0.11f));
     }
     if (isSlot(shelf)) continue;
-    StockShelf(bay, site.level.furnishing.stock, dice, y, shelf == rack.shelves);
+    Object& stock = bay.AddChild("Stock");
+    StockShelf(stock, site.level.furnishing.stock, dice, y, shelf == rack.shelves);
+    // The shelves cast much the same shadow for a fraction of the triangles.
+    DropShadows(stock);
     AddBox(bay, {kCellSize, 0.88f, kRackDepth - 0.1f}, kUp * y);
   }
 
