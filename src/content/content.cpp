@@ -3,6 +3,7 @@
 #include "content/figures/tile_pictures.h"
 #include "content/forklift/forklift_template.h"
 #include "content/hud/hud_scene.h"
+#include "content/menu/menu_scene.h"
 #include "content/services/service_screens.h"
 #include "content/world/world.h"
 #include "engine/scene/application.h"
@@ -14,6 +15,7 @@ void RegisterContent(Application& app) {
   UISprites::Init(TilePictures());
   RegisterForklifts(app);
   RegisterHud(app);
+  RegisterMenu(app);
   world::RegisterWorld(app);
 }
 

@@ -62,6 +62,7 @@ void Report(const Handle<Label>& status, const std::string& line) {
 DevMenu::DevMenu(mainMenuManager& menu) : _menu(menu) {
   AddPlayerActions();
   AddMenuActions();
+  AddPromptActions();
   AddCloudActions();
 }
 
@@ -106,6 +107,15 @@ void DevMenu::AddMenuActions() {
                        Player().wallet.AddExperience(std::max(0, needed - Player().wallet.playerExperience));
                      }});
   actions.push_back({"Alpha", [this] { Flip(_menu.context.options._isAlpha); }});
+}
+
+void DevMenu::AddPromptActions() {
+  const auto announce = [this](Announcements::Type type) {
+    return [this, type] { _menu.announcements.ShowNewWarehouseOrGameModePopup(type, 0); };
+  };
+  actions.push_back({"NewWarehouse", announce(Announcements::Type::Warehouse)});
+  actions.push_back({"NewGameMode", announce(Announcements::Type::GameMode)});
+  actions.push_back({"Introduction", [this] { _menu.introduction.StartTutorialInMenu(); }});
   actions.push_back({"RateQuestion", [this] { _menu.questions.ShowAppRateQuestion(); }});
   actions.push_back({"UpdateQuestion", [this] { _menu.questions.ShowAppUpdateQuestion(); }});
 }

@@ -35,6 +35,7 @@ public:
 private:
   void AddPlayerActions();
   void AddMenuActions();
+  void AddPromptActions();
   void AddCloudActions();
   void ShowSwitches() const;
 

@@ -31,8 +31,8 @@ void MenuCounters::ShowAmounts() {
   const Wallet& wallet = Player().wallet;
   view._moneyCountLabel->SetText(std::to_string(wallet.playerCash));
   view._lettersCountLabel->SetText(std::to_string(wallet.playerLetters));
-  view._smallTokenCountLabel->SetText(std::to_string(wallet.SmallTokenCount()));
-  view._bigTokenCountLabel->SetText(std::to_string(wallet.BigTokenCount()));
+  if (view._smallTokenCountLabel) view._smallTokenCountLabel->SetText(std::to_string(wallet.SmallTokenCount()));
+  if (view._bigTokenCountLabel) view._bigTokenCountLabel->SetText(std::to_string(wallet.BigTokenCount()));
   UpdateExperienceCashAndLetters();
 }
 

@@ -27,6 +27,7 @@ void CareerMenu::CareerScreen() {
   PlayMenuClick();
   SetupCarrerScreen();
   SelectWarehouseDefault();
+  view.warehouseList->ResetPosition();
   _menu.screens.Open(_menu.screens.view._CareerScreen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/scroll_view.h"
 #include "menu/level_launcher.h"
 #include "menu/lists/level_panel.h"
 #include "menu/menu_context.h"
@@ -12,6 +13,7 @@ public:
   struct View {
     /// Named "0" to "9".
     MenuButtons _warehouseButtons;
+    Handle<ScrollView> warehouseList;
     Objects _warehouseImages;
     Handle<Label> warehouseName;
     Handle<Object> warehouseTotals;

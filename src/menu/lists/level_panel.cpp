@@ -41,7 +41,9 @@ void LevelPanel::SetChallengesToDifficulty() const {
   ShowOnly(view.difficultyDescriptions, difficulty);
 
   const int groups = kGroupsInPlay[difficulty];
-  SetShown(view._challengesGridBase, groups > 0 && !IsShown(view._difficultyDescriptionBase));
+  const bool described = IsShown(view._difficultyDescriptionBase);
+  SetShown(view._challengesGridBase, groups > 0 && !described);
+  SetShown(view.noChallenges, groups == 0 && !described);
   for (int group = 0; group < std::ssize(view.challengeIcons); ++group) {
     Sprite& icon = *view.challengeIcons[group];
     icon.picture = group < groups ? view.challengeSprites[group] : view._lockedChalSpr;

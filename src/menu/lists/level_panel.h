@@ -20,6 +20,7 @@ public:
     TallyLabels tallies;
 
     Handle<Object> _challengesGridBase;
+    Handle<Object> noChallenges;  ///< In the grid's place on zen.
     /// Of the easy, the normal and the hard challenges.
     std::array<Handle<Sprite>, 3> challengeIcons;
     std::array<Picture, 3> challengeSprites;

@@ -36,6 +36,7 @@ void SurvivalMenu::SelectSurvivalLevel(Object& button) {
   _selectedSurvivalLevel = number;
   DeselectAll(view._survivalLevelsButtons);
   widget.Select();
+  view.chosenWarehouse->SetText(widget._nameLabel->Text());
   SetShown(view._survivalLevelStartButton, widget.IsOpen());
   SetShown(view._survivalLevelStartButtonInfo, !widget.IsOpen());
 }

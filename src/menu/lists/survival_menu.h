@@ -14,6 +14,7 @@ public:
     MenuButtons _survivalLevelsButtons;
     Handle<Object> _survivalLevelStartButton;
     Handle<Object> _survivalLevelStartButtonInfo;
+    Handle<Label> chosenWarehouse;
     ModeTotal total;
   } view;
 

@@ -6,6 +6,7 @@ void SeasonalWarehouseButton::SetSeason(SeasonId season) {
   const Look& look = looks[season];
   ShowOnly(seasons, season);
   ShowOnly(seasonsBigScreen, season);
+  ShowOnly(seasonsBesideLevels, season);
   for (const auto& button : levelButtons) {
     button->_smallGreyStar = button->_bigGreyStar = look.starLocked;
     button->_smallGoldStar = button->_bigGoldStar = look.star;

@@ -20,10 +20,11 @@ public:
     std::array<Picture, 3> challengeIcons;
   };
 
-  /// These three are indexed by `SeasonId`.
+  /// These four are indexed by `SeasonId`.
   std::array<Look, kSeasonCount> looks;
   Objects seasons;
   Objects seasonsBigScreen;
+  Objects seasonsBesideLevels;
 
   MenuButtons levelButtons;
   Handle<Sprite> starsCollectedIcon;

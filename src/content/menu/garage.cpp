@@ -1,0 +1,98 @@
+#include "content/figures/figures.h"
+#include "content/forklift/forklift_template.h"
+#include "content/menu/menu_layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/render/static_batch.h"
+#include "engine/render/sun.h"
+#include "player/items.h"
+
+// The camera looks along -z, so +x is on the left of the screen.
+namespace hn {
+namespace {
+
+constexpr float kDeckHeight = 0.125f;
+constexpr float kFieldOfView = 30;
+/// How far the camera steps aside to leave the left of the screen to the shop's lists.
+constexpr float kAside = 2.5f;
+constexpr float kMoveSeconds = 0.35f;
+
+/// Widens the camera's view on a narrow screen as the UI does, so that the two stay in step.
+class KeepWidthInView : public Component {
+public:
+  void OnEnable() override { OnLateUpdate(); }
+
+  void OnLateUpdate() override {
+    const float narrower = std::max(1.0f, UiRoot::kDesignSize.x / UiRoot::kDesignSize.y / App().display.Aspect());
+    Owner().Get<Camera>()->fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * narrower));
+  }
+};
+
+void AddCamera(Object& garage, ForkliftDisplay::View& view) {
+  Object& stand = garage.AddChild("CameraStand");
+  Object& pan = stand.AddChild("Pan");
+  Object& zoom = pan.AddChild("Zoom");
+  Object& eye = zoom.AddChild("Camera", {0, 3.3f, 11}, Euler(9.6f, 180, 0));
+  eye.SetTag("MainCamera");
+  eye.Add<Camera>().background = theme::kInk;
+  eye.Add<KeepWidthInView>();
+
+  view.cameraStand = stand;
+  view._enviroMainMenuPosition = {-kAside, 0, 0};
+  view._enviroCustomizationPosition = {0, 0, 0};
+  view.moves = {
+      {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},
+      {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
+      {"EnviroMoveLeft", {pan, {0.5f, 0, 0}, kMoveSeconds}},
+      {"ZoomDriverIn", {zoom, {0, -0.9f, -3.6f}, kMoveSeconds}},
+      {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},
+      {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
+  };
+}
+
+void AddForklifts(Object& garage, ForkliftDisplay::View& view) {
+  Object& turntable = garage.AddChild("Turntable", Vec3(0), Euler(0, 55, 0));
+  AddModel(turntable, "garage_turntable");
+  Object& forklifts = turntable.AddChild("Forklifts", {0, kDeckHeight, 0});
+  view._forkliftInMenu = forklifts;
+
+  auto& positioner = forklifts.Add<ForkliftForkPositioner>();
+  view.forkPositioner = positioner;
+  for (int type = 0; type < kForklifts.count; ++type) {
+    const DisplayForklift forklift = BuildDisplayForklift(forklifts, type);
+    view._forkliftTypesCustomization.push_back(forklift.model);
+    view._mainForkliftCustomizationComponents.push_back(forklift.customization);
+    positioner.forkElements.push_back(forklift.forkElement);
+    positioner.forkliftRoots.push_back(forklift.palletRoot);
+  }
+  view._mainMenuItems = positioner.lootPallet = AddModel(forklifts, "garage_loot");
+}
+
+void AddOperator(Object& garage, ForkliftDisplay::View& view) {
+  Object& place = garage.AddChild("Operator", Vec3(0), Euler(0, 12, 0));
+  view._driverInMenu = place;
+  view._driverCustomizationComponent = AddStandingOperator(place).customization;
+  view.baseScale = place.Child(0).LocalScale();
+  view._driverMainMenuPositon = {-2.15f, 0.02f, 2};
+  view.driverCustomizationPosition = {0, kDeckHeight, 0};
+  view._uniqueRarityEffectObject = AddModel(place, "garage_aura");
+  view._uniqueRarityEffectObject->SetActive(false);
+}
+
+}  // namespace
+
+Object& BuildGarage(mainMenuManager& menu) {
+  Object& garage = Scenes().CreateObject("Enviro");
+  garage.SetActive(false);
+  menu.context.screens.view._enviroRoot = garage;
+
+  AddModel(garage, "garage").Add<StaticBatch>();
+  const Lighting light = Lighting::Studio();
+  garage.AddChild("Sun", Vec3(0), LookRotation(light.direction)).Add<Sun>().light = light;
+  AddCamera(garage, menu.display.view);
+  AddForklifts(garage, menu.display.view);
+  AddOperator(garage, menu.display.view);
+  return garage;
+}
+
+}  // namespace hn

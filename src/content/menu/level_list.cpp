@@ -1,0 +1,90 @@
+#include "content/menu/level_list.h"
+
+#include <fmt/format.h>
+
+namespace hn::menu_kit {
+namespace {
+
+constexpr float kSideWidth = 560;
+constexpr float kPictureHeight = 280;
+constexpr float kGridWidth = kStage.x - kSideWidth - 32;
+constexpr float kPadding = 24;
+constexpr float kInnerWidth = kSideWidth - 2 * kPadding;
+
+int ColumnsFor(int count) { return count > 12 ? 5 : 4; }
+
+void AddChallenges(Node well, LevelPanel::View& view) {
+  Node row = kit::Row(well, "Challenges", 0);
+  view._challengesGridBase = row;
+  view.challengeSprites = ChallengeIcons();
+  view._lockedChalSpr = Picture::Icon("lock");
+  const std::array labels = {&view.tallies.easy, &view.tallies.normal, &view.tallies.hard};
+  for (size_t group = 0; group < labels.size(); ++group) {
+    Node cell = kit::Group(row, "Group").Size(kInnerWidth / 3, 130);
+    view.challengeIcons[group] = kit::Image(cell, "Icon").Size(68).At(0, 26);
+    *labels[group] = kit::Text(cell, "", theme::kStrong).Size(150, 50).At(0, -36);
+  }
+
+  Node description = kit::Group(well, "Description").Hidden();
+  view._difficultyDescriptionBase = description;
+  for (const char* name : kDifficultyNames) {
+    view.difficultyDescriptions.push_back(kit::Text(description, fmt::format("Difficulty_{}_Description", name), theme::kCaption).Fill(16));
+  }
+}
+
+void AddDifficulty(Node parent, mainMenuManager& menu, LevelPanel& panel) {
+  const auto arrow = [&](const char* name, const char* icon, int direction) {
+    kit::IconButton(parent, name, icon).OnClick([&menu, direction] { menu.settings.Step(SETTING_DIFFICULTY, direction); });
+  };
+  arrow("Difficulty_Left", "chevron-left", -1);
+  Node middle = kit::CardButton(parent, "Button_DifficultyInfo", {kInnerWidth - 2 * theme::kTouch - 24, theme::kTouch}, theme::kWell);
+  middle.OnClick([&panel] { panel.ToggleDifficultyDescription(); });
+  panel.view._currentDifficultyLabelInLevels = kit::Text(middle, "", theme::kButtonText).FontSize(36).Fill(16, 8, 56, 16);
+  kit::Icon(middle, "information-outline", 40, theme::kMuted).At(kTopRight, -16, -31);
+  std::ranges::transform(kDifficultyColors, panel.view.difficultyColors.begin(), [](Color color) { return Lerp(color, kWhite, 0.25f); });
+  arrow("Difficulty_Right", "chevron-right", +1);
+}
+
+}  // namespace
+
+Node AddLevelGrid(const Page& page, int count) { return kit::Tiles(page.stage, "Levels", ColumnsFor(count)).Align(kCentre).At(kTopLeft); }
+
+Node AddLevelButton(Node grid, std::string name, Color color, int count) {
+  const auto columns = static_cast<float>(ColumnsFor(count));
+  const Vec2 size{(kGridWidth - (columns - 1) * theme::kGap) / columns, (kStage.y - 2 * theme::kGap) / 3};
+  Node button = kit::BareButton(grid, name, size);
+  const Looks looks = AddLooks(button, color);
+  Node number = kit::Text(looks.open, kit::Raw(name), theme::kHuge).Size(size.x - 24, 140).At(kTop, 0, -14);
+  kit::Icon(looks.locked, "lock", 96, theme::kDisabled).At(kTop, 0, -36);
+  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape).Size(0, 96).FillX(12, 12).At(kBottom, 0, 20);
+
+  mainMenuButton& widget = MakeSelectable(button);
+  widget._thisIsLevelButton = true;
+  widget._nameLabel = number;
+  widget._selectedLabelColor = theme::kYellow;
+  widget.seasonalSpritesToColorize = {looks.open};
+  widget._fullyCompletedIcon = kit::Tick(button, "Completed").On(kTopRight, -18, -18).Hidden();
+  AddButtonStars(well, widget, 56).At(0, 4);
+  return button;
+}
+
+Node AddLevelListPicture(Node stage) {
+  return kit::Group(kit::Card(stage, "Warehouse").Size(kSideWidth, kPictureHeight).At(kTopRight), "Window").Fill(kFrame, kFrame, kFrame, 2 * kFrame);
+}
+
+void AddLevelPanel(Node stage, mainMenuManager& menu, LevelPanel& panel, std::function<void()> start) {
+  LevelPanel::View& view = panel.view;
+  Node plate = kit::Plate(stage, "LevelPanel").Size(kSideWidth, kStage.y - kPictureHeight - theme::kGap).At(kBottomRight);
+  view.title = kit::Text(plate, "", theme::kHeading).Size(kInnerWidth, 64).At(kTop, 0, -18);
+  Node well = kit::Well(plate, "Well").Size(kInnerWidth, 160).At(kTop, 0, -94);
+  view.noChallenges = kit::Icon(well, "leaf", 96, kDifficultyColors.back());
+  AddChallenges(well, view);
+  AddDifficulty(kit::Row(plate, "Difficulty", 12).At(kTop, 0, -274), menu, panel);
+
+  Node action = kit::Group(plate, "Action").Size(kInnerWidth, 130).At(kBottom, 0, 30);
+  view.hint = kit::Text(action, "Menu_ChooseLevel", theme::kStrong).Tint(theme::kMuted).Fill(8);
+  view._levelsStartButton = kit::MainButton(action, "Button_Start", "StartLabel", "play").Fill().PopIn().OnClick(std::move(start)).Hidden();
+  view._infoLevelLocked = AddLockedNote(action, {kInnerWidth, 130});
+}
+
+}  // namespace hn::menu_kit

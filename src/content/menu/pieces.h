@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "content/menu/menu_layout.h"
+
+// What several of the menu's screens are made of.
+namespace hn::menu_kit {
+
+using kit::Node;
+
+/// The room for a page's content at 16:9. Other shapes of screen have more around it.
+inline constexpr Vec2 kStage{1840, 870};
+/// Between a card's edge and the picture on it.
+inline constexpr float kFrame = 8;
+
+/// In the order of `Difficulty`.
+inline constexpr std::array kDifficultyColors = {theme::kBlue, theme::kRed, theme::kGreen, theme::kPurple};
+inline constexpr std::array kDifficultyNames = {"Normal", "Hard", "Easy", "Zen"};
+
+struct Page {
+  Node screen;  ///< Built hidden.
+  Node header;
+  Node stage;
+};
+/// The back button's name says where it leads; see `MenuNavigation`.
+Page AddPage(const MenuLayout& layout, std::string name, kit::Words title, std::string backButtonName);
+/// Washes the page's backdrop with a colour.
+Node AddWash(const Page& page, Color color);
+/// A chip at the right of the header.
+Node AddHeaderChip(const Page& page, Picture picture);
+
+/// "1" to "10", or a season's scene.
+Picture WarehousePicture(std::string_view warehouse);
+Color WarehouseColor(int warehouse);
+/// "training", "rodeo" and so on.
+Picture ModePicture(std::string_view mode);
+/// Fills its parent, with round corners.
+Node AddCover(Node parent, Picture picture);
+/// Fades the bottom of a picture into the dark, for a text to stand on.
+Node AddCaptionShade(Node parent, float height);
+
+/// The two looks of a lockable button, as its children 0 and 1. It starts locked.
+struct Looks {
+  Node open;
+  Node locked;
+};
+Looks AddLooks(Node button, Color openColor);
+/// Gives a button its widget, and a frame that shows while it is selected.
+mainMenuButton& MakeSelectable(Node button);
+Node AddButtonStars(Node parent, mainMenuButton& button, float size, Picture gold = kit::art::GoldStar());
+/// A bar with its percentage, across its parent.
+Node AddButtonProgress(Node parent, mainMenuButton& button);
+
+/// Of the easy, the normal and the hard challenges.
+std::array<Picture, 3> ChallengeIcons(const std::string& icon = "trophy-variant");
+
+struct Totals {
+  Node root;
+  Node starIcon;
+  std::array<Handle<Sprite>, 3> challengeIcons;
+  TallyLabels labels;
+};
+/// A warehouse's stars and challenges, in four wells of that size.
+Totals AddTotals(Node parent, Vec2 wellSize, int columns);
+
+/// A padlock and the reason, in the start button's place. Built hidden.
+Node AddLockedNote(Node parent, Vec2 size);
+
+struct StartBar {
+  Node root;
+  Node offer;  ///< The description and the start button, over the request to choose a level. Built hidden.
+  Node description;
+};
+inline constexpr float kStartBarHeight = 150;
+/// At the bottom right of the stage.
+StartBar AddStartBar(Node stage, float width, std::function<void()> start);
+
+}  // namespace hn::menu_kit

@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+
+#include "content/menu/level_list.h"
+
+namespace hn {
+namespace {
+
+using namespace menu_kit;
+
+constexpr float kPlateWidth = 620;
+
+/// By `SeasonId`.
+constexpr std::array<std::uint32_t, kSeasonCount> kSeasonColors = {0xD96BA5, 0x1FA9C4, 0x7A45B5, 0xCC4040};
+constexpr std::array kSeasonChallengeIcons = {"flower", "beach", "ghost", "gift"};
+
+SeasonalWarehouseButton::Look LookOf(int season) {
+  const std::string star = fmt::format("art/hud/star_{}.png", kSeasonalWarehouses[season].scene);
+  return {.color = Color::Hex(kSeasonColors[season]),
+          .star = Picture::File(star),
+          .starLocked = Picture::File(star, theme::kInk.WithAlpha(0.6f)),
+          .challengeIcons = ChallengeIcons(kSeasonChallengeIcons[season])};
+}
+
+/// One picture a season, of which the running one's shows.
+Objects AddSeasonPictures(Node window) {
+  Objects pictures;
+  for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses) pictures.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
+  return pictures;
+}
+
+void BuildFrontPage(const MenuLayout& layout, SeasonalWarehouseButton& look) {
+  SeasonMenu& season = layout.menu.season;
+  const Page page = AddPage(layout, "SpecialWarehouseScreen", "SpecialEventLabel", "Button_BackToPlayScreen");
+  layout.menu.context.screens.view._SpecialWarehouseScreen = page.screen;
+  Node frame = kit::Card(page.stage, "Picture").Fill(0, 0, kPlateWidth + theme::kGap, 0);
+  look.seasonsBigScreen = AddSeasonPictures(kit::Group(frame, "Window").Fill(kFrame, kFrame, kFrame, 2 * kFrame));
+
+  constexpr float kInner = kPlateWidth - 64;
+  Node plate = kit::Plate(page.stage, "Details").Size(kPlateWidth, kStage.y).At(kTopRight);
+  season.view._specialWarehouseNames.push_back(kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24));
+  season.view._specialWarehouseEndTimerLabels.push_back(kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104));
+  const Totals totals = AddTotals(plate, {kInner, 116}, 1);
+  totals.root.At(kTop, 0, -170);
+  season.view.totals = totals.labels;
+  look.starsCollectedIcon = totals.starIcon;
+  look.challengesIcons = totals.challengeIcons;
+  kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid").Size(kInner, 130).At(kBottom, 0, 34).OnClick([&season] { season.SpecialWarehouseShowLevels(); });
+}
+
+void BuildLevelList(const MenuLayout& layout, SeasonalWarehouseButton& look) {
+  SeasonMenu& season = layout.menu.season;
+  const Page page = AddPage(layout, "SpecialWarehouseLevels", "", "Button_BackToSpecialWarehouse");
+  layout.menu.context.screens.view._specialWarehouseLevelsScreen = page.screen;
+  season.view._specialWarehouseNames.push_back(page.header["Title"]);
+  look.seasonsBesideLevels = AddSeasonPictures(AddLevelListPicture(page.stage));
+
+  Node grid = AddLevelGrid(page, SPECIAL_LEVELS_LAST_INDEX);
+  for (int number = 1; number <= SPECIAL_LEVELS_LAST_INDEX; ++number) {
+    Node button = AddLevelButton(grid, std::to_string(number), theme::kCard, SPECIAL_LEVELS_LAST_INDEX);
+    button.OnClick([&season](Object& tapped) { season.SelectSpecialLevel(tapped); });
+    season.view._specialLevelsButtons.push_back(button);
+  }
+  look.levelButtons = season.view._specialLevelsButtons;
+  season.view._specialWinterExclamation = kit::Badge(grid->Child(0), "Exclamation").Hidden();
+  AddLevelPanel(page.stage, layout.menu, season.panel, [&season] { season.StartSpecialLevel(); });
+}
+
+}  // namespace
+
+void BuildSeasonScreens(const MenuLayout& layout) {
+  SeasonalWarehouseButton& look = *layout.menu.season.view._seasonalWarehouseButton;
+  for (int season = 0; season < kSeasonCount; ++season) look.looks[season] = LookOf(season);
+  BuildFrontPage(layout, look);
+  BuildLevelList(layout, look);
+}
+
+}  // namespace hn
