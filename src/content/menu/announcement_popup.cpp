@@ -37,21 +37,25 @@ void BuildAnnouncementPopup(const MenuLayout& layout) {
   view._newWarehousePopup_WarehousesContainer = warehouses;
   for (int warehouse = 1; warehouse < kWarehouseCount; ++warehouse) {
     const Picture picture = WarehousePicture(std::to_string(warehouse + 1));
-    view._newWarehouseWarehouses.push_back(AddEntry(warehouses, picture, WarehouseNameKey(warehouse), "Popup_WarehouseEarned"));
+    view._newWarehouseWarehouses.push_back(
+        AddEntry(warehouses, picture, WarehouseNameKey(warehouse), "Popup_WarehouseEarned"));
   }
 
   Node modes = AddContainer(elements, "Popup_NewGameMode");
   view._newWarehousePopup_GameModesContainer = modes;
-  view._newWarehouseGameModes = {AddEntry(modes, ModePicture("rodeo"), "ForkliftRodeoGameMode", "Mode_Rodeo_Description"),
-                                 AddEntry(modes, ModePicture("survival"), "SurvivalModeLabel", "Mode_Survival_Description"),
-                                 AddEntry(modes, ModePicture("random"), "RandomDeliveryMode", "Mode_Random_Description"),
-                                 AddEntry(modes, ModePicture("sandbox"), "SandboxLabel", "Mode_Sandbox_Description")};
+  view._newWarehouseGameModes = {
+      AddEntry(modes, ModePicture("rodeo"), "ForkliftRodeoGameMode", "Mode_Rodeo_Description"),
+      AddEntry(modes, ModePicture("survival"), "SurvivalModeLabel", "Mode_Survival_Description"),
+      AddEntry(modes, ModePicture("random"), "RandomDeliveryMode", "Mode_Random_Description"),
+      AddEntry(modes, ModePicture("sandbox"), "SandboxLabel", "Mode_Sandbox_Description")};
 
   Node holder = kit::Group(root, "Continue").At(0, -Announcements::kAway.y);
   view._newWarehouseContinueButton = holder;
-  kit::MainButton(holder, "Button_Continue", "ContinueLabel", "check").Size(520, 130).At(0, -420).Bind("Cancel").OnClick([&announcements] {
-    announcements.HideNewWarehouseOrGameModePopup();
-  });
+  kit::MainButton(holder, "Button_Continue", "ContinueLabel", "check")
+      .Size(520, 130)
+      .At(0, -420)
+      .Bind("Cancel")
+      .OnClick([&announcements] { announcements.HideNewWarehouseOrGameModePopup(); });
 }
 
 }  // namespace hn

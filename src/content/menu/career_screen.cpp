@@ -47,12 +47,15 @@ void AddDetails(Node stage, CareerMenu& career) {
 
   const float width = kStage.x - kPictureSize.x - theme::kGap;
   Node plate = kit::Plate(stage, "Details").Size(width, kPictureSize.y).At(kTopRight);
-  view.warehouseName = kit::Text(plate, "", theme::kTitle).Tint(theme::kYellow).Size(width - 72, 84).At(kTop, 0, -20).Align(kLeft);
+  view.warehouseName =
+      kit::Text(plate, "", theme::kTitle).Tint(theme::kYellow).Size(width - 72, 84).At(kTop, 0, -20).Align(kLeft);
   const Totals totals = AddTotals(plate, {(width - 88) / 2, 116}, 2);
   view.warehouseTotals = totals.root.At(kTop, 0, -116);
   view.warehouseTallies = totals.labels;
-  view._warehouseStartToUnlock = kit::Text(plate, "", theme::kHeading).Tint(theme::kMuted).Fill(36, 120, 36, 36).Hidden();
-  Node next = kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid").Size(width - 72, 120).At(kBottom, 0, 34);
+  view._warehouseStartToUnlock =
+      kit::Text(plate, "", theme::kHeading).Tint(theme::kMuted).Fill(36, 120, 36, 36).Hidden();
+  Node next =
+      kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid").Size(width - 72, 120).At(kBottom, 0, 34);
   view._warehouseNextButton = next.OnClick([&career] { career.WarehouseScreen(); });
 }
 

@@ -20,7 +20,10 @@ void BuildCreditsScreen(const MenuLayout& layout) {
     kit::Text(lines, heading, theme::kHeading).FontSize(40).Tint(theme::kYellow).Size(kWidth, 80).Align(kBottom);
     kit::Text(lines, kit::Raw(names)).FontSize(32).Size(kWidth, height).Align(kTop);
   };
-  section("Credits_Software", "SDL · Bullet · GLM · FreeType · HarfBuzz · ICU\nOpenAL Soft · Ogg Vorbis · OpenSSL · stb\n{fmt} · spdlog · CLI11 · JSON for Modern C++", 140);
+  section("Credits_Software",
+          "SDL · Bullet · GLM · FreeType · HarfBuzz · ICU\nOpenAL Soft · Ogg Vorbis · OpenSSL · stb\n{fmt} · spdlog · "
+          "CLI11 · JSON for Modern C++",
+          140);
   section("Credits_Type", "Inter · Noto Sans CJK · Material Design Icons", 60);
   section("Credits_Sounds", "MuseScore General SoundFont", 60);
   kit::Text(plate, "Credits_Thanks", theme::kCaption).Tint(theme::kMuted).Size(kWidth, 90).At(kBottom, 0, 40);

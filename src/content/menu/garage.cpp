@@ -41,12 +41,9 @@ void AddCamera(Object& garage, ForkliftDisplay::View& view) {
   view._enviroMainMenuPosition = {-kAside, 0, 0};
   view._enviroCustomizationPosition = {0, 0, 0};
   view.moves = {
-      {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},
-      {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
-      {"EnviroMoveLeft", {pan, {0.5f, 0, 0}, kMoveSeconds}},
-      {"ZoomDriverIn", {zoom, {0, -0.9f, -3.6f}, kMoveSeconds}},
-      {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},
-      {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
+      {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},     {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
+      {"EnviroMoveLeft", {pan, {0.5f, 0, 0}, kMoveSeconds}}, {"ZoomDriverIn", {zoom, {0, -0.9f, -3.6f}, kMoveSeconds}},
+      {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},    {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
   };
 }
 

@@ -27,7 +27,8 @@ void AddPortrait(Node layer, MenuGuide::View& view) {
 
   view._talkingManagerModel = kit::Node(portrait.model).Hidden();
   view._talkingManagerCamera = kit::Node(portrait.camera).Hidden();
-  view._talkingManagerWidget = kit::Image(layer, "Guide", Picture::Of(portrait.picture)).Size(720, 960).At(kBottomRight);
+  view._talkingManagerWidget =
+      kit::Image(layer, "Guide", Picture::Of(portrait.picture)).Size(720, 960).At(kBottomRight);
 }
 
 /// A speech window, the next of the guide's dialogues.
@@ -53,10 +54,16 @@ void AddDifficultyChoice(Node dialogue, Introduction& introduction) {
     Node button = kit::BareButton(row, std::string("Button_") + name, kCardSize);
     kit::Card(button, "Plain");
     kit::Highlight(kit::Card(button, "Chosen", Lerp(color, theme::kInk, 0.4f)).Hidden(), "Frame");
-    kit::Icon(kit::Surface(button, "Disc", color, {.radius = theme::kRound, .shade = 0.25f}).Size(120).At(kTop, 0, -22), kIcons[choice.value], 76);
-    kit::Text(button, std::string(choice.label), theme::kHeading).FontSize(40).Size(0, 56).FillX(10, 10).At(kTop, 0, -150);
+    kit::Icon(kit::Surface(button, "Disc", color, {.radius = theme::kRound, .shade = 0.25f}).Size(120).At(kTop, 0, -22),
+              kIcons[choice.value], 76);
+    kit::Text(button, std::string(choice.label), theme::kHeading)
+        .FontSize(40)
+        .Size(0, 56)
+        .FillX(10, 10)
+        .At(kTop, 0, -150);
     kit::Text(button, fmt::format("Difficulty_{}_Description", name)).FontSize(26).Fill(14, 210, 14, 20).Align(kTop);
-    button.OnClick([&introduction, value = choice.value] { introduction.SelectDifficulty(static_cast<Difficulty>(value)); });
+    button.OnClick(
+        [&introduction, value = choice.value] { introduction.SelectDifficulty(static_cast<Difficulty>(value)); });
     introduction.view._allDifficultyButtons[choice.value] = button;
   }
 
@@ -64,7 +71,8 @@ void AddDifficultyChoice(Node dialogue, Introduction& introduction) {
   introduction.view._difficultyQuestion = hint.Size(0, 120).FillX(kPadding, kPadding).At(kBottom, 0, kPadding);
   Node next = kit::MainButton(AddAnswers(dialogue), "Button_Continue", "ContinueLabel", "check").PopIn().Hidden();
   next->Add<SetThisAsFirstSelectedObject>();
-  introduction.view._difficultyContinueButton = next.OnClick([&introduction] { introduction.TalkingManagerFinishTalking(); });
+  introduction.view._difficultyContinueButton =
+      next.OnClick([&introduction] { introduction.TalkingManagerFinishTalking(); });
 }
 
 }  // namespace
@@ -75,20 +83,28 @@ void BuildGuide(const MenuLayout& layout) {
   auto& talking = layer->Add<ManagerTalking>();
   menu.guide.view._talkingManager = talking;
   AddPortrait(layer, menu.guide.view);
-  Node window = kit::Group(layer, "DialogueWindow").Size(kWindowWidth, 800).At(kBottomRight, -700, 120).PopIn().Hidden();
+  Node window =
+      kit::Group(layer, "DialogueWindow").Size(kWindowWidth, 800).At(kBottomRight, -700, 120).PopIn().Hidden();
   menu.guide.view._talkingManagerDialogueWindow = window;
 
   Node answers = AddAnswers(AddDialogue(window, talking, "Guide_Welcome", 520, 270));
-  kit::MainButton(answers, std::to_string(MenuGuide::kDifficultyQuestion), "NextLabel", "arrow-right").OnClick([&menu](Object& button) { menu.guide.TalkingManagerNext(button); });
+  kit::MainButton(answers, std::to_string(MenuGuide::kDifficultyQuestion), "NextLabel", "arrow-right")
+      .OnClick([&menu](Object& button) { menu.guide.TalkingManagerNext(button); });
 
   AddDifficultyChoice(AddDialogue(window, talking, "Guide_Difficulty", 780, 100), menu.introduction);
 
   answers = AddAnswers(AddDialogue(window, talking, "Guide_Rate", 460, 210));
-  kit::SecondaryButton(answers, "Button_RateLater", "LaterLabel", "clock").Bind("Cancel").OnClick([&menu] { menu.questions.RateGameLater(); });
-  kit::MainButton(answers, "Button_RateNow", "RateTheGameLabel", "star").Size(520, 120).OnClick([&menu] { menu.questions.RateTheGameAtStart(); });
+  kit::SecondaryButton(answers, "Button_RateLater", "LaterLabel", "clock").Bind("Cancel").OnClick([&menu] {
+    menu.questions.RateGameLater();
+  });
+  kit::MainButton(answers, "Button_RateNow", "RateTheGameLabel", "star").Size(520, 120).OnClick([&menu] {
+    menu.questions.RateTheGameAtStart();
+  });
 
   answers = AddAnswers(AddDialogue(window, talking, "Guide_Update", 460, 210));
-  kit::SecondaryButton(answers, "Button_UpdateLater", "LaterLabel", "clock").Bind("Cancel").OnClick([&menu] { menu.questions.TryAgainInternetConnection(); });
+  kit::SecondaryButton(answers, "Button_UpdateLater", "LaterLabel", "clock").Bind("Cancel").OnClick([&menu] {
+    menu.questions.TryAgainInternetConnection();
+  });
   if (!menu.links.addresses.storePage.empty()) {
     kit::MainButton(answers, "Button_Update", "UpdateLabel", "download").OnClick([&menu] { menu.links.UpdateApp(); });
   }

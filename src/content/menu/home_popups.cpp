@@ -18,7 +18,9 @@ void BuildMoneyHelp(const MenuLayout& layout) {
   explain(kit::art::Cash(), "Help_Cash");
   explain(kit::art::Letters(), "Help_Letters");
   explain(kit::art::Experience(), "Help_Experience");
-  kit::MainButton(popup.buttons, "Button_CloseHelp", "OkLabel", "check").Bind("Cancel").OnClick([&home] { home.ToggleMoneyHelpPopup(); });
+  kit::MainButton(popup.buttons, "Button_CloseHelp", "OkLabel", "check").Bind("Cancel").OnClick([&home] {
+    home.ToggleMoneyHelpPopup();
+  });
 }
 
 void BuildQuitQuestion(const MenuLayout& layout) {
@@ -26,8 +28,12 @@ void BuildQuitQuestion(const MenuLayout& layout) {
   const kit::PopupParts popup = kit::Popup(layout.popups, "QuitQuestion", "Menu_QuitTitle", {1060, 460});
   home.view.AreYouSureQuestionScreen = popup.root;
   kit::Text(popup.body, "Menu_QuitQuestion", theme::kStrong).Fill();
-  kit::MainButton(popup.buttons, "Button_Stay", "NoLabel", "forklift").Bind("Cancel").OnClick([&home] { home.HideAreYouSureQuestion(); });
-  kit::SecondaryButton(popup.buttons, "Button_ConfirmQuit", "YesLabel", "power").OnClick([&home] { home.AreYouSureQuestionYes(); });
+  kit::MainButton(popup.buttons, "Button_Stay", "NoLabel", "forklift").Bind("Cancel").OnClick([&home] {
+    home.HideAreYouSureQuestion();
+  });
+  kit::SecondaryButton(popup.buttons, "Button_ConfirmQuit", "YesLabel", "power").OnClick([&home] {
+    home.AreYouSureQuestionYes();
+  });
 }
 
 }  // namespace

@@ -26,13 +26,18 @@ Node AddLicencePanel(const MenuLayout& layout) {
   Node screen = kit::Group(holder, "ExperienceScreen").At(kExperiencePanelPlace.x, 0).Hidden();
   layout.menu.context.screens.view._experienceScreen = screen;
 
-  Node panel = kit::Glass(screen, "Licence").Size(560, 104).At(kTopLeft, theme::kMargin + theme::kTouch + 28, kTopBarY - 3);
-  Node badge = kit::Surface(panel, "Level", theme::kBlue, {.radius = theme::kRound, .shade = 0.3f, .shadow = 10}).Size(112).Border(kWhite, 5).At(kLeft, -4, 0);
+  Node panel =
+      kit::Glass(screen, "Licence").Size(560, 104).At(kTopLeft, theme::kMargin + theme::kTouch + 28, kTopBarY - 3);
+  Node badge = kit::Surface(panel, "Level", theme::kBlue, {.radius = theme::kRound, .shade = 0.3f, .shadow = 10})
+                   .Size(112)
+                   .Border(kWhite, 5)
+                   .At(kLeft, -4, 0);
   view._levelLabel = kit::Text(badge, "", theme::kHeading).FontSize(54).Fill(12);
   view._licenseLevelNameLabel = kit::Text(panel, "", theme::kStrong).FontSize(32).Fill(126, 8, 36, 52).Align(kLeft);
   Node bar = kit::Bar(panel, "Experience", theme::kBlue).Size(0, 34).FillX(124, 36).At(kBottom, 0, 14);
   view._licenseLevelProgressBar = bar;
-  view._licenseLevelProgressBarLabelFakedIncreased = kit::Text(bar, "", theme::kCaption).FontSize(22).Fill(10, 0, 10, 0);
+  view._licenseLevelProgressBarLabelFakedIncreased =
+      kit::Text(bar, "", theme::kCaption).FontSize(22).Fill(10, 0, 10, 0);
   view._licenseLevelProgressBarLabel = kit::Text(bar, "", theme::kCaption).Named("StoredExperience").Hidden();
   return panel;
 }
@@ -51,7 +56,8 @@ Node AddCurrencyPanel(const MenuLayout& layout) {
 void AddPostersButton(Node column, PostersMenu& posters) {
   Node button = AddHomeButton(column, "Button_Posters", "PostersLabel", "image-multiple", theme::kGreen);
   button["Text"].Fill(130, 8, 16, 52);
-  posters.view._postersOwned_2 = kit::Text(button, "", theme::kCaption).FontSize(24).Tint(theme::kMuted).Fill(130, 64, 16, 18).Align(kLeft);
+  posters.view._postersOwned_2 =
+      kit::Text(button, "", theme::kCaption).FontSize(24).Tint(theme::kMuted).Fill(130, 64, 16, 18).Align(kLeft);
   posters.view._PostersExclamation = kit::Badge(button, "Exclamation").Hidden();
   button.OnClick([&posters] { posters.PostersScreen(); });
 }
@@ -60,7 +66,8 @@ void AddSignature(Node screen, mainMenuManager& menu) {
   Node corner = kit::Group(screen, "Signature").Size(kColumnWidth, 190).At(kBottomLeft, theme::kMargin, 16);
   AddLogo(corner).At(0, 28)->SetLocalScale(Vec3(0.58f));
   // No button, so that it neither looks like one nor takes the focus.
-  Node version = kit::Text(corner, kit::Raw(std::string("v") + kAppVersion), theme::kOverScene).Named("Version").FontSize(24);
+  Node version =
+      kit::Text(corner, kit::Raw(std::string("v") + kAppVersion), theme::kOverScene).Named("Version").FontSize(24);
   version.Size(200, theme::kTouch).At(kBottom).Align(kBottom);
   if (App().Options().developer) version.OnClick([&menu] { menu.devMenu.VersionTapped(); }).NoFocus();
 
@@ -74,7 +81,8 @@ void AddSignature(Node screen, mainMenuManager& menu) {
 
 Node AddHomeButton(Node column, std::string name, kit::Words words, std::string icon, Color color) {
   Node button = kit::CardButton(column, std::move(name), {kColumnWidth, 120}, theme::kPanel);
-  Node tile = kit::Surface(button, "Tile", color, {.radius = 22, .shade = 0.25f, .rim = 0.25f}).Size(96).At(kLeft, 9, 4);
+  Node tile =
+      kit::Surface(button, "Tile", color, {.radius = 22, .shade = 0.25f, .rim = 0.25f}).Size(96).At(kLeft, 9, 4);
   kit::Icon(tile, std::move(icon), 62);
   kit::Text(button, std::move(words), theme::kButtonText).FontSize(36).Fill(130, 8, 16, 16).Align(kLeft);
   return button;
@@ -86,16 +94,22 @@ HomeSlots BuildHomeScreen(const MenuLayout& layout) {
   Node screen = kit::Group(layout.overRoom, "HomeScreen").Hidden();
   menu.context.screens.view._HomeScreen = screen;
 
-  Node sidebar = kit::IconButton(screen, "Button_Sidebar", "menu").At(kTopLeft, theme::kMargin, kTopBarY).Bind("Cancel");
+  Node sidebar =
+      kit::IconButton(screen, "Button_Sidebar", "menu").At(kTopLeft, theme::kMargin, kTopBarY).Bind("Cancel");
   kit::PadHint(sidebar.OnClick([&menu] { menu.home.ToggleSidebar(); }), "B");
 
   Node play = kit::MainButton(screen, "Button_Play", "PlayLabel", "play").FontSize(72).Size(kColumnWidth, 190);
-  play.At(kBottomRight, -theme::kMargin, theme::kMargin).SlideIn(300, 0).Bind("Start").OnClick([&menu] { menu.play.PlayScreen(); });
+  play.At(kBottomRight, -theme::kMargin, theme::kMargin).SlideIn(300, 0).Bind("Start").OnClick([&menu] {
+    menu.play.PlayScreen();
+  });
   play->Add<PulseButton>().pulseScale = 1.05f;
 
-  Node buttons = kit::Column(screen, "Buttons", 18).At(kBottomRight, -theme::kMargin, theme::kMargin + 190 + 28).SlideIn(300, 0);
+  Node buttons =
+      kit::Column(screen, "Buttons", 18).At(kBottomRight, -theme::kMargin, theme::kMargin + 190 + 28).SlideIn(300, 0);
   AddPostersButton(buttons, menu.posters);
-  AddHomeButton(buttons, "Button_Settings", "SettingsLabel", "settings", theme::kSlate).OnClick([&menu] { menu.settings.SettingsScreen(); });
+  AddHomeButton(buttons, "Button_Settings", "SettingsLabel", "settings", theme::kSlate).OnClick([&menu] {
+    menu.settings.SettingsScreen();
+  });
 
   AddSignature(screen, menu);
   Node licence = AddLicencePanel(layout);

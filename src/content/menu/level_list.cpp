@@ -28,26 +28,34 @@ void AddChallenges(Node well, LevelPanel::View& view) {
   Node description = kit::Group(well, "Description").Hidden();
   view._difficultyDescriptionBase = description;
   for (const char* name : kDifficultyNames) {
-    view.difficultyDescriptions.push_back(kit::Text(description, fmt::format("Difficulty_{}_Description", name), theme::kCaption).Fill(16));
+    view.difficultyDescriptions.push_back(
+        kit::Text(description, fmt::format("Difficulty_{}_Description", name), theme::kCaption).Fill(16));
   }
 }
 
 void AddDifficulty(Node parent, mainMenuManager& menu, LevelPanel& panel) {
   const auto arrow = [&](const char* name, const char* icon, int direction) {
-    kit::IconButton(parent, name, icon).OnClick([&menu, direction] { menu.settings.Step(SETTING_DIFFICULTY, direction); });
+    kit::IconButton(parent, name, icon).OnClick([&menu, direction] {
+      menu.settings.Step(SETTING_DIFFICULTY, direction);
+    });
   };
   arrow("Difficulty_Left", "chevron-left", -1);
-  Node middle = kit::CardButton(parent, "Button_DifficultyInfo", {kInnerWidth - 2 * theme::kTouch - 24, theme::kTouch}, theme::kWell);
+  Node middle = kit::CardButton(parent, "Button_DifficultyInfo", {kInnerWidth - 2 * theme::kTouch - 24, theme::kTouch},
+                                theme::kWell);
   middle.OnClick([&panel] { panel.ToggleDifficultyDescription(); });
-  panel.view._currentDifficultyLabelInLevels = kit::Text(middle, "", theme::kButtonText).FontSize(36).Fill(16, 8, 56, 16);
+  panel.view._currentDifficultyLabelInLevels =
+      kit::Text(middle, "", theme::kButtonText).FontSize(36).Fill(16, 8, 56, 16);
   kit::Icon(middle, "information-outline", 40, theme::kMuted).At(kTopRight, -16, -31);
-  std::ranges::transform(kDifficultyColors, panel.view.difficultyColors.begin(), [](Color color) { return Lerp(color, kWhite, 0.25f); });
+  std::ranges::transform(kDifficultyColors, panel.view.difficultyColors.begin(),
+                         [](Color color) { return Lerp(color, kWhite, 0.25f); });
   arrow("Difficulty_Right", "chevron-right", +1);
 }
 
 }  // namespace
 
-Node AddLevelGrid(const Page& page, int count) { return kit::Tiles(page.stage, "Levels", ColumnsFor(count)).Align(kCentre).At(kTopLeft); }
+Node AddLevelGrid(const Page& page, int count) {
+  return kit::Tiles(page.stage, "Levels", ColumnsFor(count)).Align(kCentre).At(kTopLeft);
+}
 
 Node AddLevelButton(Node grid, std::string name, Color color, int count) {
   const auto columns = static_cast<float>(ColumnsFor(count));
@@ -56,7 +64,10 @@ Node AddLevelButton(Node grid, std::string name, Color color, int count) {
   const Looks looks = AddLooks(button, color);
   Node number = kit::Text(looks.open, kit::Raw(name), theme::kHuge).Size(size.x - 24, 140).At(kTop, 0, -14);
   kit::Icon(looks.locked, "lock", 96, theme::kDisabled).At(kTop, 0, -36);
-  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape).Size(0, 96).FillX(12, 12).At(kBottom, 0, 20);
+  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape)
+                  .Size(0, 96)
+                  .FillX(12, 12)
+                  .At(kBottom, 0, 20);
 
   mainMenuButton& widget = MakeSelectable(button);
   widget._thisIsLevelButton = true;
@@ -69,12 +80,14 @@ Node AddLevelButton(Node grid, std::string name, Color color, int count) {
 }
 
 Node AddLevelListPicture(Node stage) {
-  return kit::Group(kit::Card(stage, "Warehouse").Size(kSideWidth, kPictureHeight).At(kTopRight), "Window").Fill(kFrame, kFrame, kFrame, 2 * kFrame);
+  return kit::Group(kit::Card(stage, "Warehouse").Size(kSideWidth, kPictureHeight).At(kTopRight), "Window")
+      .Fill(kFrame, kFrame, kFrame, 2 * kFrame);
 }
 
 void AddLevelPanel(Node stage, mainMenuManager& menu, LevelPanel& panel, std::function<void()> start) {
   LevelPanel::View& view = panel.view;
-  Node plate = kit::Plate(stage, "LevelPanel").Size(kSideWidth, kStage.y - kPictureHeight - theme::kGap).At(kBottomRight);
+  Node plate =
+      kit::Plate(stage, "LevelPanel").Size(kSideWidth, kStage.y - kPictureHeight - theme::kGap).At(kBottomRight);
   view.title = kit::Text(plate, "", theme::kHeading).Size(kInnerWidth, 64).At(kTop, 0, -18);
   Node well = kit::Well(plate, "Well").Size(kInnerWidth, 160).At(kTop, 0, -94);
   view.noChallenges = kit::Icon(well, "leaf", 96, kDifficultyColors.back());
@@ -83,7 +96,8 @@ void AddLevelPanel(Node stage, mainMenuManager& menu, LevelPanel& panel, std::fu
 
   Node action = kit::Group(plate, "Action").Size(kInnerWidth, 130).At(kBottom, 0, 30);
   view.hint = kit::Text(action, "Menu_ChooseLevel", theme::kStrong).Tint(theme::kMuted).Fill(8);
-  view._levelsStartButton = kit::MainButton(action, "Button_Start", "StartLabel", "play").Fill().PopIn().OnClick(std::move(start)).Hidden();
+  view._levelsStartButton =
+      kit::MainButton(action, "Button_Start", "StartLabel", "play").Fill().PopIn().OnClick(std::move(start)).Hidden();
   view._infoLevelLocked = AddLockedNote(action, {kInnerWidth, 130});
 }
 

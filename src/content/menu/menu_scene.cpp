@@ -15,7 +15,8 @@ void BuildStartScene() {
   start.Add<startSceneScript>();
   kit::Node screen = kit::Screen(kit::Root(start), "Splash");
   AddLogo(screen).At(0, 320);
-  start.Add<splashScreen>().versionLabel = kit::Text(screen, kit::Raw(kAppVersion), theme::kCaption).Tint(theme::kMuted).At(kBottom, 0, theme::kMargin);
+  start.Add<splashScreen>().versionLabel =
+      kit::Text(screen, kit::Raw(kAppVersion), theme::kCaption).Tint(theme::kMuted).At(kBottom, 0, theme::kMargin);
 }
 
 AudioSource& AddSilentLoop(Object& parent, std::string name, std::string clip) {
@@ -48,7 +49,8 @@ void BuildMainMenu() {
 
   kit::Node root = kit::Root(Scenes().CreateObject("Menu UI"));
   menu.context.screens.view._menuBG = kit::Backdrop(root);
-  const MenuLayout layout{menu, kit::Group(root, "OverRoom"), kit::Group(root, "Panels"), kit::Group(root, "Pages"), kit::Group(root, "Popups")};
+  const MenuLayout layout{menu, kit::Group(root, "OverRoom"), kit::Group(root, "Panels"), kit::Group(root, "Pages"),
+                          kit::Group(root, "Popups")};
 
   const HomeSlots home = BuildHomeScreen(layout);
   BuildNews(layout, home.screen);

@@ -29,7 +29,9 @@ void BuildPatchNotes(const MenuLayout& layout) {
     kit::Icon(row, icon, 64, theme::kYellow).At(kLeft, 28, 0);
     kit::Text(row, key).FontSize(32).Fill(120, 8, 24, 8).Align(kLeft);
   }
-  kit::MainButton(popup.buttons, "Button_ClosePatchNotes", "OkLabel", "check").Bind("Cancel").OnClick([&menu] { menu.home.TogglePatchNotesWindow(); });
+  kit::MainButton(popup.buttons, "Button_ClosePatchNotes", "OkLabel", "check").Bind("Cancel").OnClick([&menu] {
+    menu.home.TogglePatchNotesWindow();
+  });
 }
 
 }  // namespace
@@ -39,14 +41,18 @@ void BuildNews(const MenuLayout& layout, Node homeScreen) {
   Node grid = kit::Column(homeScreen, "WhatsNew", 14).At(kTopLeft, theme::kMargin, -170).SlideIn(-300, 0);
   menu.context.screens.view._WhatsNewSection = menu.news._newsGrid = grid;
 
-  Node fold = kit::BareButton(grid, "Hide/ShowButton", {kEntrySize.x, theme::kTouch}).OnClick([&menu] { menu.news.ToggleNewsSection(); });
+  Node fold = kit::BareButton(grid, "Hide/ShowButton", {kEntrySize.x, theme::kTouch}).OnClick([&menu] {
+    menu.news.ToggleNewsSection();
+  });
   Node pill = kit::Glass(fold, "Pill").Size(kEntrySize.x, 72).At(kBottom, 0, 4);
   kit::Icon(pill, "newspaper", 44, theme::kYellow).At(kLeft, 24, 0);
   kit::Text(pill, "News_Title", theme::kButtonText).FontSize(30).Fill(82, 4, 64, 4).Align(kLeft);
   kit::Icon(pill, "unfold-more", 44, theme::kMuted).At(kBottomRight, -18, 14);
 
-  AddEntry(grid, "WinterNews", "News_Winter", WarehousePicture("winter"), [&menu] { menu.season.SpecialWarehouseScreen(); });
-  menu.settings.view.patchNotesHeader = AddEntry(grid, "PatchNews", "", ModePicture("rodeo"), [&menu] { menu.home.TogglePatchNotesWindow(); });
+  AddEntry(grid, "WinterNews", "News_Winter", WarehousePicture("winter"),
+           [&menu] { menu.season.SpecialWarehouseScreen(); });
+  menu.settings.view.patchNotesHeader =
+      AddEntry(grid, "PatchNews", "", ModePicture("rodeo"), [&menu] { menu.home.TogglePatchNotesWindow(); });
   AddEntry(grid, "CareerNews", "News_Career", WarehousePicture("3"), [&menu] { menu.career.CareerScreen(); });
   AddEntry(grid, "RateNews", "News_Rate", ModePicture("trials"), [&menu] { menu.review.RateAndReview(); });
   BuildPatchNotes(layout);

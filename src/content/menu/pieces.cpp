@@ -22,7 +22,9 @@ Node AddHeaderChip(const Page& page, Picture picture) {
   return kit::Chip(page.header, "Total", std::move(picture)).At(kTopRight, -theme::kMargin, -46);
 }
 
-Picture WarehousePicture(std::string_view warehouse) { return Picture::File(fmt::format("art/warehouses/{}.png", warehouse)); }
+Picture WarehousePicture(std::string_view warehouse) {
+  return Picture::File(fmt::format("art/warehouses/{}.png", warehouse));
+}
 
 Color WarehouseColor(int warehouse) {
   constexpr std::array<std::uint32_t, kWarehouseCount> kColors = {0x3181D6, 0x35A366, 0xD9873A, 0x3BA6DB, 0xB0662F,
@@ -63,7 +65,8 @@ Node AddButtonStars(Node parent, mainMenuButton& button, float size, Picture gol
 Node AddButtonProgress(Node parent, mainMenuButton& button) {
   Node row = kit::Group(parent, "Progress").Size(0, 36).FillX(20, 16);
   button._buttonProgressBar = kit::Bar(row, "Bar").Size(0, 22).FillX(0, 92);
-  button._buttonProgress = kit::Text(row, kit::Raw("0%"), theme::kCaption).Size(84, 36).At(kTopRight).Align(kBottomRight);
+  button._buttonProgress =
+      kit::Text(row, kit::Raw("0%"), theme::kCaption).Size(84, 36).At(kTopRight).Align(kBottomRight);
   return row;
 }
 
@@ -86,7 +89,8 @@ Totals AddTotals(Node parent, Vec2 wellSize, int columns) {
   TallyLabels labels;
   const auto icons = ChallengeIcons();
   Node star = add("Menu_Stars", kit::art::GoldStar(), labels.stars);
-  const std::array<Handle<Sprite>, 3> challenges = {add("EasyLabel", icons[0], labels.easy), add("NormalLabel", icons[1], labels.normal),
+  const std::array<Handle<Sprite>, 3> challenges = {add("EasyLabel", icons[0], labels.easy),
+                                                    add("NormalLabel", icons[1], labels.normal),
                                                     add("HardLabel", icons[2], labels.hard)};
   return {root, star, challenges, labels};
 }
@@ -103,7 +107,11 @@ StartBar AddStartBar(Node stage, float width, std::function<void()> start) {
   kit::Text(root, "Menu_ChooseLevel", theme::kStrong).Tint(theme::kMuted).Fill(16);
   Node offer = kit::Well(root, "Offer").Hidden();
   Node description = kit::Text(offer, "", theme::kHeading).Fill(40, 16, 520, 16).Align(kLeft);
-  kit::MainButton(offer, "Button_Start", "StartLabel", "play").Size(460, 120).At(kBottomRight, -16, 15).PopIn().OnClick(std::move(start));
+  kit::MainButton(offer, "Button_Start", "StartLabel", "play")
+      .Size(460, 120)
+      .At(kBottomRight, -16, 15)
+      .PopIn()
+      .OnClick(std::move(start));
   return {root, offer, description};
 }
 

@@ -21,17 +21,24 @@ struct ModeCard {
   Node lockedText;
 };
 
-Node AddWindow(Node look) { return kit::Group(look, "Window").Size(0, kPictureHeight).FillX(kFrame, kFrame).At(kTop, 0, -kFrame); }
+Node AddWindow(Node look) {
+  return kit::Group(look, "Window").Size(0, kPictureHeight).FillX(kFrame, kFrame).At(kTop, 0, -kFrame);
+}
 
 Node AddName(Node look, const char* key) {
   return kit::Text(look, key, theme::kHeading).FontSize(34).Size(0, 54).FillX(12, 12).At(kTop, 0, -kPictureHeight - 12);
 }
 
 Node AddSmallPrint(Node look, kit::Words words) {
-  return kit::Text(look, std::move(words), theme::kBody).FontSize(24).Tint(theme::kMuted).Fill(14, kPictureHeight + 64, 14, 56).Align(kTop);
+  return kit::Text(look, std::move(words), theme::kBody)
+      .FontSize(24)
+      .Tint(theme::kMuted)
+      .Fill(14, kPictureHeight + 64, 14, 56)
+      .Align(kTop);
 }
 
-ModeCard AddModeCard(Node grid, const std::string& name, const char* nameKey, const Picture& picture, std::function<void()> open) {
+ModeCard AddModeCard(Node grid, const std::string& name, const char* nameKey, const Picture& picture,
+                     std::function<void()> open) {
   Node button = kit::BareButton(grid, "Button_" + name, kCardSize).OnClick(std::move(open));
   const Looks looks = AddLooks(button, theme::kCard);
   AddCover(AddWindow(looks.open), picture);
@@ -42,7 +49,8 @@ ModeCard AddModeCard(Node grid, const std::string& name, const char* nameKey, co
   AddCover(window, picture).Tint({0.3f, 0.32f, 0.4f, 1});
   kit::Icon(window, "lock", 96);
   AddName(looks.locked, nameKey).Tint(theme::kMuted);
-  Node lockedText = kit::Text(looks.locked, "", theme::kCaption).Tint(theme::kYellow).Fill(14, kPictureHeight + 70, 14, 28);
+  Node lockedText =
+      kit::Text(looks.locked, "", theme::kCaption).Tint(theme::kYellow).Fill(14, kPictureHeight + 70, 14, 28);
 
   auto& mode = button->Add<GameModeMenuButton>();
   mode._unlockedState = looks.open;
@@ -77,7 +85,13 @@ Node AddCareerCard(Node stage, CareerMenu& career) {
   ShowOnly(slides._Screenshots, 0);
 
   kit::Text(card, "CareerLabel", theme::kTitle).Size(0, 84).FillX(24, 24).At(kBottom, 0, 266);
-  kit::Text(card, "Mode_Career_Description").FontSize(28).Tint(theme::kMuted).Size(0, 70).FillX(24, 24).At(kBottom, 0, 200).Align(kTop);
+  kit::Text(card, "Mode_Career_Description")
+      .FontSize(28)
+      .Tint(theme::kMuted)
+      .Size(0, 70)
+      .FillX(24, 24)
+      .At(kBottom, 0, 200)
+      .Align(kTop);
   kit::ButtonFace(card, "Face", "PlayLabel", "play", theme::kYellow).Size(0, 120).FillX(24, 24).At(kBottom, 0, 32);
   Node totalRow = kit::Group(card, "TotalRow").Size(0, 60).FillX(8, 8).At(kBottom, 0, 146);
   career.view.total = AddTotal(totalRow, kit::Badge(card, "Exclamation"), 26);
@@ -85,14 +99,16 @@ Node AddCareerCard(Node stage, CareerMenu& career) {
 }
 
 void AddSeasonCard(Node grid, SeasonMenu& season) {
-  const ModeCard card = AddModeCard(grid, "Event", "SpecialEventLabel", WarehousePicture("winter"), [&season] { season.SpecialWarehouseScreen(); });
+  const ModeCard card = AddModeCard(grid, "Event", "SpecialEventLabel", WarehousePicture("winter"),
+                                    [&season] { season.SpecialWarehouseScreen(); });
   card.lockedText.Get<Label>().SetKey("Mode_Event_Closed");
   AddExclamation(card);
 
   auto& look = card.button->Add<SeasonalWarehouseButton>();
   Node window = card.looks.open["Window"];
   window["Picture"].Hidden();
-  for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses) look.seasons.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
+  for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses)
+    look.seasons.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
   kit::Tag(window, "SpecialEventLabel").At(kBottom, 0, 8)["Text"].Size(kCardSize.x - 60, 44);
 
   season.view._specialWarehouseButton = card.mode;
@@ -107,19 +123,31 @@ void AddModeCards(Node grid, mainMenuManager& menu) {
     return card;
   };
 
-  const ModeCard training = AddModeCard(grid, "Training", "TrainingLabel", ModePicture("training"), [&menu] { menu.training.TrainingScreen(); });
+  const ModeCard training = AddModeCard(grid, "Training", "TrainingLabel", ModePicture("training"),
+                                        [&menu] { menu.training.TrainingScreen(); });
   training.mode.UnlockedAtStart = true;
   menu.training.view.total = AddTotal(training);
 
   AddSeasonCard(grid, menu.season);
-  AddModeCard(grid, "Daily", "DailyDeliveryLabel", ModePicture("daily"), [&menu] { menu.launcher.DailyDeliveryStart(); }).mode.UnlockedAtStart = true;
+  AddModeCard(grid, "Daily", "DailyDeliveryLabel", ModePicture("daily"), [&menu] {
+    menu.launcher.DailyDeliveryStart();
+  }).mode.UnlockedAtStart = true;
 
-  menu.rodeo.view.total = AddTotal(licensed(LicensedMode::Rodeo, AddModeCard(grid, "Rodeo", "ForkliftRodeoGameMode", ModePicture("rodeo"), [&menu] { menu.rodeo.RodeoScreen(); })));
-  menu.survival.view.total = AddTotal(licensed(LicensedMode::Survival, AddModeCard(grid, "Survival", "SurvivalModeLabel", ModePicture("survival"), [&menu] { menu.survival.SurvivalScreen(); })));
-  AddExclamation(licensed(LicensedMode::RandomDelivery, AddModeCard(grid, "Random", "RandomDeliveryMode", ModePicture("random"), [&menu] { menu.launcher.RandomDeliveryStart(); })));
-  AddExclamation(licensed(LicensedMode::Sandbox, AddModeCard(grid, "Sandbox", "SandboxLabel", ModePicture("sandbox"), [&menu] { menu.launcher.SandboxStart(); })));
+  menu.rodeo.view.total =
+      AddTotal(licensed(LicensedMode::Rodeo, AddModeCard(grid, "Rodeo", "ForkliftRodeoGameMode", ModePicture("rodeo"),
+                                                         [&menu] { menu.rodeo.RodeoScreen(); })));
+  menu.survival.view.total = AddTotal(
+      licensed(LicensedMode::Survival, AddModeCard(grid, "Survival", "SurvivalModeLabel", ModePicture("survival"),
+                                                   [&menu] { menu.survival.SurvivalScreen(); })));
+  AddExclamation(
+      licensed(LicensedMode::RandomDelivery, AddModeCard(grid, "Random", "RandomDeliveryMode", ModePicture("random"),
+                                                         [&menu] { menu.launcher.RandomDeliveryStart(); })));
+  AddExclamation(licensed(LicensedMode::Sandbox, AddModeCard(grid, "Sandbox", "SandboxLabel", ModePicture("sandbox"),
+                                                             [&menu] { menu.launcher.SandboxStart(); })));
 
-  AddModeCard(grid, "Trials", "TrialsLabel", ModePicture("trials"), [&menu] { menu.play.TrialsScreen(); }).mode.UnlockedAtStart = menu.context.options._trialsGameModeAvailable;
+  AddModeCard(grid, "Trials", "TrialsLabel", ModePicture("trials"), [&menu] {
+    menu.play.TrialsScreen();
+  }).mode.UnlockedAtStart = menu.context.options._trialsGameModeAvailable;
 }
 
 }  // namespace

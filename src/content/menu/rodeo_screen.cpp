@@ -26,15 +26,22 @@ Picture TaskPicture(int task) {
 void AddTask(Node grid, RodeoMenu& rodeo, int task) {
   Node button = kit::BareButton(grid, std::to_string(task), kCardSize);
   const Looks looks = AddLooks(button, kRodeoColor);
-  Node disc = kit::Surface(looks.open, "Disc", kWhite.WithAlpha(0.16f), {.radius = theme::kRound}).Size(200).At(kTop, 0, -24);
+  Node disc =
+      kit::Surface(looks.open, "Disc", kWhite.WithAlpha(0.16f), {.radius = theme::kRound}).Size(200).At(kTop, 0, -24);
   kit::Image(disc, "Task", TaskPicture(task)).Size(140);
   kit::Icon(looks.locked, "lock", 130, theme::kDisabled).At(kTop, 0, -60);
   kit::Text(button, fmt::format("Rodeo{}Name", task), theme::kHeading).Size(0, 64).FillX(16, 16).At(kBottom, 0, 126);
 
-  const auto well = [](Node look) { return kit::Surface(look, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape).Size(0, 100).FillX(12, 12).At(kBottom, 0, 20); };
+  const auto well = [](Node look) {
+    return kit::Surface(look, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape)
+        .Size(0, 100)
+        .FillX(12, 12)
+        .At(kBottom, 0, 20);
+  };
   mainMenuButton& widget = MakeSelectable(button);
   AddButtonStars(well(looks.open), widget, 60, Picture::File("art/hud/star_rodeo.png")).At(0, 4);
-  rodeo.view._requiredLevelToUnlockLabels.push_back(kit::Text(well(looks.locked), "", theme::kCaption).Tint(theme::kYellow).Fill(10));
+  rodeo.view._requiredLevelToUnlockLabels.push_back(
+      kit::Text(well(looks.locked), "", theme::kCaption).Tint(theme::kYellow).Fill(10));
 
   auto& mode = button->Add<GameModeMenuButton>();
   mode._unlockedState = looks.open;

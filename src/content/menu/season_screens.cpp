@@ -24,7 +24,8 @@ SeasonalWarehouseButton::Look LookOf(int season) {
 /// One picture a season, of which the running one's shows.
 Objects AddSeasonPictures(Node window) {
   Objects pictures;
-  for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses) pictures.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
+  for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses)
+    pictures.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
   return pictures;
 }
 
@@ -37,14 +38,19 @@ void BuildFrontPage(const MenuLayout& layout, SeasonalWarehouseButton& look) {
 
   constexpr float kInner = kPlateWidth - 64;
   Node plate = kit::Plate(page.stage, "Details").Size(kPlateWidth, kStage.y).At(kTopRight);
-  season.view._specialWarehouseNames.push_back(kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24));
-  season.view._specialWarehouseEndTimerLabels.push_back(kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104));
+  season.view._specialWarehouseNames.push_back(
+      kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24));
+  season.view._specialWarehouseEndTimerLabels.push_back(
+      kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104));
   const Totals totals = AddTotals(plate, {kInner, 116}, 1);
   totals.root.At(kTop, 0, -170);
   season.view.totals = totals.labels;
   look.starsCollectedIcon = totals.starIcon;
   look.challengesIcons = totals.challengeIcons;
-  kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid").Size(kInner, 130).At(kBottom, 0, 34).OnClick([&season] { season.SpecialWarehouseShowLevels(); });
+  kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid")
+      .Size(kInner, 130)
+      .At(kBottom, 0, 34)
+      .OnClick([&season] { season.SpecialWarehouseShowLevels(); });
 }
 
 void BuildLevelList(const MenuLayout& layout, SeasonalWarehouseButton& look) {

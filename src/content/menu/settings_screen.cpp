@@ -24,19 +24,22 @@ struct SettingsPage {
 
 std::vector<SettingsPage> Pages() {
   return {
-      {"General", "tune",
+      {"General",
+       "tune",
        {{SETTING_SFX_LEVEL, "SoundEffects", "volume-high"},
         {SETTING_MUSIC_LEVEL, "Music", "music-note"},
         {SETTING_LANGUAGE, "Language", "earth"},
         {SETTING_QUALITY, "Quality", "monitor"},
         {SETTING_FRAME_RATE, "FrameRate", "speedometer"}}},
-      {"Controls", "gamepad-variant",
+      {"Controls",
+       "gamepad-variant",
        {{SETTING_CONTROLS_MODE, "Controls", "steering"},
         {SETTING_WHEEL_SENSITIVITY, "WheelRange", "rotate-right"},
         {SETTING_WHEEL_FREE_ROTATE, "WheelFreeRotate", "backup-restore"},
         {SETTING_INVERT_FORKS, "InvertForks", "swap-vertical"},
         {SETTING_LEFT_HAND_MODE, "LeftHandMode", "swap-horizontal"}}},
-      {"Gameplay", "forklift",
+      {"Gameplay",
+       "forklift",
        {{SETTING_DIFFICULTY, "Difficulty", "fire"},
         {SETTING_DEFAULT_CAMERA, "DefaultCamera", "video"},
         {SETTING_STEERING_TRAJECTORY, "SteeringTrajectory", "road-variant"},
@@ -51,7 +54,10 @@ void AddTab(Node column, SettingsMenu& settings, const SettingsPage& page) {
   Node tab = kit::CardButton(column, std::string("Tab_") + page.name, {kTabWidth, kRowHeight}, theme::kPanel);
   kit::Icon(tab, page.icon, 72, theme::kMuted).At(kLeft, 28, 4);
   mainMenuButton& widget = MakeSelectable(tab);
-  widget._nameLabel = kit::Text(tab, std::string("UI_Settings_Page_") + page.name, theme::kHeading).FontSize(40).Fill(122, 12, 16, 20).Align(kLeft);
+  widget._nameLabel = kit::Text(tab, std::string("UI_Settings_Page_") + page.name, theme::kHeading)
+                          .FontSize(40)
+                          .Fill(122, 12, 16, 20)
+                          .Align(kLeft);
   widget._selectedLabelColor = theme::kYellow;
   tab.OnClick([&settings, index] { settings.ShowPage(index); });
   settings.view.pageTabs.push_back(widget);
@@ -67,21 +73,38 @@ void AddRow(Node column, SettingsMenu& settings, const SettingRow& row) {
 
 void AddPageArrows(Node header, SettingsMenu& settings) {
   Node arrows = kit::Row(header, "PageArrows", 16).At(kTopRight, -theme::kMargin, -30);
-  kit::PadHint(kit::IconButton(arrows, "Button_PreviousPage", "chevron-left").Bind("BumperLeft").NoFocus().OnClick([&settings] { settings.SettingsPreviousPage(); }), "LB");
-  kit::PadHint(kit::IconButton(arrows, "Button_NextPage", "chevron-right").Bind("BumperRight").NoFocus().OnClick([&settings] { settings.SettingsNextPage(); }), "RB");
+  kit::PadHint(
+      kit::IconButton(arrows, "Button_PreviousPage", "chevron-left").Bind("BumperLeft").NoFocus().OnClick([&settings] {
+        settings.SettingsPreviousPage();
+      }),
+      "LB");
+  kit::PadHint(
+      kit::IconButton(arrows, "Button_NextPage", "chevron-right").Bind("BumperRight").NoFocus().OnClick([&settings] {
+        settings.SettingsNextPage();
+      }),
+      "RB");
 }
 
 void AddDeletion(const MenuLayout& layout, Node column) {
   SettingsMenu& settings = layout.menu.settings;
   Node row = kit::Card(column, "DeleteData").Size(kPageWidth, kRowHeight);
   kit::Text(row, "UI_Settings_DeleteData_Hint", theme::kStrong).Fill(36, 8, 560, 16).Align(kLeft);
-  kit::ColorButton(row, "Button_DeleteData", "UI_Settings_DeleteData", "delete", theme::kRed).Size(528, theme::kTouch).At(kBottomRight, -16, 26).OnClick([&settings] { settings.AskToRemoveUserData(); });
+  kit::ColorButton(row, "Button_DeleteData", "UI_Settings_DeleteData", "delete", theme::kRed)
+      .Size(528, theme::kTouch)
+      .At(kBottomRight, -16, 26)
+      .OnClick([&settings] { settings.AskToRemoveUserData(); });
 
-  const kit::PopupParts question = kit::Popup(layout.popups, "DeleteQuestion", "UI_Settings_DeleteData", {1100, 520}, theme::kRed);
+  const kit::PopupParts question =
+      kit::Popup(layout.popups, "DeleteQuestion", "UI_Settings_DeleteData", {1100, 520}, theme::kRed);
   settings.view.deleteQuestion = question.root;
   kit::Text(question.body, "UI_Settings_DeleteData_Question").Fill();
-  kit::SecondaryButton(question.buttons, "Button_KeepData", "CancelLabel", "close").Bind("Cancel").FocusFirst().OnClick([&settings] { settings.KeepUserData(); });
-  kit::ColorButton(question.buttons, "Button_ConfirmDelete", "DeleteLabel", "delete", theme::kRed).OnClick([&settings] { settings.RemoveUserData(); });
+  kit::SecondaryButton(question.buttons, "Button_KeepData", "CancelLabel", "close")
+      .Bind("Cancel")
+      .FocusFirst()
+      .OnClick([&settings] { settings.KeepUserData(); });
+  kit::ColorButton(question.buttons, "Button_ConfirmDelete", "DeleteLabel", "delete", theme::kRed).OnClick([&settings] {
+    settings.RemoveUserData();
+  });
 }
 
 }  // namespace

@@ -34,17 +34,25 @@ Node BuildSidebar(const MenuLayout& layout) {
 
   // The games service's entries come first: a build without it drops those two.
   MenuLinks& links = menu.links;
-  AddSidebarEntry(column, "Button_Achievements", "AchievementsLabel", "trophy").OnClick([&links] { links.ShowAchievements(); });
-  AddSidebarEntry(column, "Button_Leaderboards", "LeaderboardsLabel", "chart-bar").OnClick([&links] { links.ShowLeaderboards(); });
+  AddSidebarEntry(column, "Button_Achievements", "AchievementsLabel", "trophy").OnClick([&links] {
+    links.ShowAchievements();
+  });
+  AddSidebarEntry(column, "Button_Leaderboards", "LeaderboardsLabel", "chart-bar").OnClick([&links] {
+    links.ShowLeaderboards();
+  });
   AddSidebarEntry(column, "Button_Rate", "RateTheGameLabel", "star").OnClick([&menu] { menu.review.RateAndReview(); });
   if (!links.addresses.developerPage.empty()) {
     AddSidebarEntry(column, "Button_MoreGames", "MoreGamesLabel", "apps").OnClick([&links] { links.MoreGames(); });
   }
   if (!links.addresses.otherGame.empty()) {
-    AddSidebarEntry(column, "Button_OtherGame", "OtherGameLabel", "gamepad-variant").OnClick([&links] { links.BexleyGame(); });
+    AddSidebarEntry(column, "Button_OtherGame", "OtherGameLabel", "gamepad-variant").OnClick([&links] {
+      links.BexleyGame();
+    });
   }
   if (!links.addresses.translationSite.empty()) {
-    AddSidebarEntry(column, "Button_Translate", "HelpTranslateLabel", "translate").OnClick([&links] { links.HelpTranslate(); });
+    AddSidebarEntry(column, "Button_Translate", "HelpTranslateLabel", "translate").OnClick([&links] {
+      links.HelpTranslate();
+    });
   }
   AddSidebarEntry(column, "Button_Credits", "CreditsLabel", "heart").OnClick([&menu] { menu.home.CreditsScreen(); });
   AddSidebarEntry(column, "Button_Quit", "QuitLabel", "power").OnClick([&menu] { menu.home.ShowAreYouSureQuestion(); });

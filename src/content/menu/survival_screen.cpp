@@ -10,12 +10,15 @@ constexpr Vec2 kCardSize{(kStage.x - 4 * theme::kGap) / 5, (kStage.y - kStartBar
 void AddLevel(Node grid, SurvivalMenu& survival, int number) {
   Node button = kit::BareButton(grid, std::to_string(number), kCardSize);
   const Looks looks = AddLooks(button, theme::kCard);
-  const auto picture = [&](Node look) { return AddCover(look, WarehousePicture(std::to_string(number))).Fill(kFrame, kFrame, kFrame, 136); };
+  const auto picture = [&](Node look) {
+    return AddCover(look, WarehousePicture(std::to_string(number))).Fill(kFrame, kFrame, kFrame, 136);
+  };
   picture(looks.open);
   kit::Icon(picture(looks.locked).Tint({0.3f, 0.32f, 0.4f, 1}), "lock", 88);
 
   mainMenuButton& widget = MakeSelectable(button);
-  widget._nameLabel = kit::Text(button, WarehouseNameKey(number - 1), theme::kCaption).Size(0, 42).FillX(14, 14).At(kBottom, 0, 90);
+  widget._nameLabel =
+      kit::Text(button, WarehouseNameKey(number - 1), theme::kCaption).Size(0, 42).FillX(14, 14).At(kBottom, 0, 90);
   widget._selectedLabelColor = theme::kYellow;
   AddButtonStars(button, widget, 48, Picture::File("art/hud/star_survival.png")).At(kBottom, 0, 22);
   button.OnClick([&survival](Object& tapped) { survival.SelectSurvivalLevel(tapped); });

@@ -19,16 +19,27 @@ struct Category {
 };
 
 constexpr std::array<Category, kTrainingCategories> kCategories{{
-    {"Training_Driving", "steering", Color::Hex(0x2A9D8F), {"arrow-up-bold", "subdirectory-arrow-right", "vector-polyline", "undo-variant", "road-variant", "flag-checkered"}},
-    {"Training_Pallets", "pallet", Color::Hex(0xD9873A), {"forklift", "target", "arrow-up-bold-circle", "chevron-double-up", "truck", "flag-checkered"}},
-    {"Training_Challenges", "trophy-variant", Color::Hex(0x805DD6), {"alphabetical", "sort-alphabetical", "timer", "clock-fast", "shield", "eye"}},
+    {"Training_Driving",
+     "steering",
+     Color::Hex(0x2A9D8F),
+     {"arrow-up-bold", "subdirectory-arrow-right", "vector-polyline", "undo-variant", "road-variant",
+      "flag-checkered"}},
+    {"Training_Pallets",
+     "pallet",
+     Color::Hex(0xD9873A),
+     {"forklift", "target", "arrow-up-bold-circle", "chevron-double-up", "truck", "flag-checkered"}},
+    {"Training_Challenges",
+     "trophy-variant",
+     Color::Hex(0x805DD6),
+     {"alphabetical", "sort-alphabetical", "timer", "clock-fast", "shield", "eye"}},
 }};
 
 void AddCategoryTab(Node column, TrainingMenu& training, int index) {
   const Category& category = kCategories[index];
   Node button = kit::BareButton(column, std::to_string(index), {kTabWidth, (kStage.y - 2 * theme::kGap) / 3});
   Node face = kit::Card(button, "Open");
-  Node disc = kit::Surface(face, "Disc", category.color, {.radius = theme::kRound, .shade = 0.25f}).Size(128).At(kTop, 0, -22);
+  Node disc =
+      kit::Surface(face, "Disc", category.color, {.radius = theme::kRound, .shade = 0.25f}).Size(128).At(kTop, 0, -22);
   kit::Icon(disc, category.icon, 84);
   Node name = kit::Text(face, category.key, theme::kHeading).FontSize(40).Size(0, 56).FillX(16, 16).At(kBottom, 0, 62);
 
@@ -53,7 +64,8 @@ void AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) 
   auto& lesson = button->Add<trainingLevelButton>();
   lesson._lockedState = lockedLook("Locked");
   Node open = kit::Card(button, "Open", category.color).Hidden();
-  kit::Icon(kit::Surface(open, "Disc", kWhite.WithAlpha(0.16f), {.radius = theme::kRound}).Size(190).At(0, 44), category.lessonIcons[index], 124);
+  kit::Icon(kit::Surface(open, "Disc", kWhite.WithAlpha(0.16f), {.radius = theme::kRound}).Size(190).At(0, 44),
+            category.lessonIcons[index], 124);
   lesson._unlockedState = open;
   Node selectedLocked = lockedLook("SelectedLocked").Hidden();
   kit::Highlight(selectedLocked, "Frame", theme::kDisabled);
@@ -62,7 +74,10 @@ void AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) 
   lesson._completedState = kit::Tick(button, "Passed", 72).At(kTopRight, -16, -16).Hidden();
 
   kit::Text(button, kit::Raw(std::to_string(index + 1)), theme::kHeading).Size(70).At(kTopLeft, 10, -10).Alpha(0.6f);
-  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape).Size(0, 76).FillX(12, 12).At(kBottom, 0, 20);
+  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape)
+                  .Size(0, 76)
+                  .FillX(12, 12)
+                  .At(kBottom, 0, 20);
   lesson.buttonName = kit::Text(well, fmt::format("Lesson{}Name", number), theme::kStrong).Fill(14, 4, 14, 4);
   lesson._selectedLabelColor = theme::kYellow;
   button.OnClick([&training](Object& tapped) { training.SelectTrainingLevel(tapped); });

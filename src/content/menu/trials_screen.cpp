@@ -16,9 +16,10 @@ void BuildTrialsScreen(const MenuLayout& layout) {
   Node plate = kit::Plate(page.stage, "Details").Size(kPlateWidth, kStage.y).At(kTopRight);
   kit::Icon(plate, "trophy-award", 170, theme::kYellow).At(kTop, 0, -40);
   kit::Text(plate, "Trials_Introduction").Fill(40, 220, 40, 200);
-  kit::MainButton(plate, "Button_Challenges", "Training_Challenges", "play").Size(kPlateWidth - 64, 130).At(kBottom, 0, 34).OnClick([&menu] {
-    menu.navigation.Open(PlaceForReturnCode(kReturnChallengeTrainings));
-  });
+  kit::MainButton(plate, "Button_Challenges", "Training_Challenges", "play")
+      .Size(kPlateWidth - 64, 130)
+      .At(kBottom, 0, 34)
+      .OnClick([&menu] { menu.navigation.Open(PlaceForReturnCode(kReturnChallengeTrainings)); });
 }
 
 }  // namespace hn

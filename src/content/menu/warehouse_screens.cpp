@@ -9,7 +9,8 @@ using namespace menu_kit;
 void BuildWarehouseScreens(const MenuLayout& layout) {
   mainMenuManager& menu = layout.menu;
   for (int warehouse = 1; warehouse <= kWarehouseCount; ++warehouse) {
-    const Page page = AddPage(layout, fmt::format("Warehouse_{}", warehouse - 1), WarehouseNameKey(warehouse - 1), "Button_BackToCareerScreen");
+    const Page page = AddPage(layout, fmt::format("Warehouse_{}", warehouse - 1), WarehouseNameKey(warehouse - 1),
+                              "Button_BackToCareerScreen");
     menu.context.screens.view._warehouseScreens.push_back(page.screen);
     AddWash(page, WarehouseColor(warehouse));
     AddCover(AddLevelListPicture(page.stage), WarehousePicture(std::to_string(warehouse)));
