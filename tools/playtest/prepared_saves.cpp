@@ -45,6 +45,7 @@ void PrepareNamedSave(Driver& driver, std::string_view name, const std::function
   if (name == "new") return;
   driver.PrepareSave([&] {
     Player().progress.ChangeLevelProgress(0, 3);
+    for (const int volume : {SETTING_SFX_LEVEL, SETTING_MUSIC_LEVEL}) Player().settings.ChangePlayerSettings(volume, 7);
     if (name == "midway") PlayHalfway(Player());
     if (name == "everything") PlayToTheEnd(Player());
     if (edit) edit();

@@ -1,6 +1,7 @@
 #include "engine/ui/inspection.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/ui/key_binding.h"
@@ -15,18 +16,40 @@ bool IsVisible(const Placement& placement) {
   return placement.alpha >= kFaintest && !placement.VisibleBounds().Empty();
 }
 
-/// All that the focus comes to by any sequence of directions, with the arrows of the steppers among them.
-std::set<const Control*> WalkFocus(std::span<const FocusTarget> targets) {
+/// Where one press of a direction leads from each control.
+using Ways = std::map<const Control*, std::vector<const Control*>>;
+
+std::set<const Control*> Walk(Ways& ways, const Control* start) {
   std::set<const Control*> reached;
-  std::vector<const FocusTarget*> open{FirstTarget(targets)};
-  while (!open.empty()) {
-    const FocusTarget* target = open.back();
+  for (std::vector<const Control*> open{start}; !open.empty();) {
+    const Control* control = open.back();
     open.pop_back();
-    if (!target || !reached.insert(target->control).second) continue;
-    const auto* stepper = dynamic_cast<const Stepper*>(target->control);
-    if (stepper) reached.insert({stepper->previous.Get(), stepper->next.Get()});
+    if (reached.insert(control).second) std::ranges::copy(ways[control], std::back_inserter(open));
+  }
+  return reached;
+}
+
+/// All that the focus can come to and go back from, with the arrows of the steppers among them.
+std::set<const Control*> WalkFocus(std::span<const FocusTarget> targets) {
+  if (targets.empty()) return {};
+  Ways onward;
+  Ways backward;
+  for (const FocusTarget& target : targets) {
     for (const Vec2& direction : {kTop, kBottom, kLeft, -kLeft}) {
-      if (!stepper || direction.x == 0) open.push_back(Neighbour(targets, *target, direction));
+      const FocusTarget* next = Neighbour(targets, target, direction);
+      if (!next || (direction.x != 0 && dynamic_cast<const Stepper*>(target.control))) continue;
+      onward[target.control].push_back(next->control);
+      backward[next->control].push_back(target.control);
+    }
+  }
+  const Control* start = FirstTarget(targets)->control;
+  const std::set<const Control*> returning = Walk(backward, start);
+  std::set<const Control*> reached;
+  for (const Control* control : Walk(onward, start)) {
+    if (!returning.contains(control)) continue;
+    reached.insert(control);
+    if (const auto* stepper = dynamic_cast<const Stepper*>(control)) {
+      reached.insert({stepper->previous.Get(), stepper->next.Get()});
     }
   }
   return reached;

@@ -118,6 +118,18 @@ TEST_F(UiTest, TheFocusRepeatsThroughAListScrollsAlongAndReturnsAfterAPopUp) {
   EXPECT_FALSE(Ui().focus.IsShown());
 }
 
+TEST_F(UiTest, DownLeadsThroughOneColumnOfSteppersAfterTheOther) {
+  for (const int i : {0, 2, 1, 3}) Add(root, std::to_string(i), {i / 2 * 300, i % 2 * -120}).Owner().Add<Stepper>();
+  AddButton(root, "back", {150, -300});
+  std::string way;
+  for (int i = 0; i < 5; ++i) {
+    Press(Key::Down);
+    way += Focused();
+  }
+  EXPECT_EQ(way, "0123back");
+  EXPECT_TRUE(ControlsBeyondGamepad().empty());
+}
+
 TEST_F(UiTest, AButtonThatNoGamepadInputLeadsToIsFound) {
   AddButton(root, "fine");
   Button& lost = AddButton(root, "lost", {400, 0});

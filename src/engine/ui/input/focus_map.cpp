@@ -1,6 +1,7 @@
 #include "engine/ui/input/focus_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -24,6 +25,24 @@ std::optional<float> Distance(const Box& from, const Box& to, Vec2 direction) {
   if (offset[along] * direction[along] <= 1 || (gap[along] < -overlapAllowed && !overlapping)) return std::nullopt;
   return std::max(gap[along], 0.f) + kAsideWeight * std::max(gap[across], 0.f) +
          kOffCentreWeight * std::abs(offset[across]);
+}
+
+bool AreSiblingSteppers(const FocusTarget& a, const FocusTarget& b) {
+  return dynamic_cast<const Stepper*>(a.control) && dynamic_cast<const Stepper*>(b.control) &&
+         a.control->Owner().Parent() == b.control->Owner().Parent();
+}
+
+/// Steppers keep left and right for themselves, so up and down lead through one column of them after another.
+const FocusTarget* StepperInNextColumn(std::span<const FocusTarget> targets, const FocusTarget& from, Vec2 direction) {
+  const auto beyond = [&](const FocusTarget& target) { return (from.bounds.Centre() - target.bounds.Centre()) * direction.y; };
+  const auto order = [&](const FocusTarget& target) { return std::pair(std::round(beyond(target).x), -beyond(target).y); };
+  const FocusTarget* next = nullptr;
+  for (const FocusTarget& target : targets) {
+    if (!AreSiblingSteppers(from, target) || order(target) <= order(from)) continue;
+    if (!next || order(target) < order(*next)) next = &target;
+  }
+  const bool inOtherColumn = next && std::abs(beyond(*next).x) > from.bounds.Size().x / 2;
+  return inOtherColumn ? next : nullptr;
 }
 
 }  // namespace
@@ -50,6 +69,7 @@ const FocusTarget* FirstTarget(std::span<const FocusTarget> targets) {
 }
 
 const FocusTarget* Neighbour(std::span<const FocusTarget> targets, const FocusTarget& from, Vec2 direction) {
+  if (const FocusTarget* stepper = StepperInNextColumn(targets, from, direction)) return stepper;
   const FocusTarget* best = nullptr;
   std::pair<bool, float> bestCost{true, std::numeric_limits<float>::max()};
   for (const FocusTarget& target : targets) {
