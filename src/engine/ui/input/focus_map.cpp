@@ -34,8 +34,12 @@ bool AreSiblingSteppers(const FocusTarget& a, const FocusTarget& b) {
 
 /// Steppers keep left and right for themselves, so up and down lead through one column of them after another.
 const FocusTarget* StepperInNextColumn(std::span<const FocusTarget> targets, const FocusTarget& from, Vec2 direction) {
-  const auto beyond = [&](const FocusTarget& target) { return (from.bounds.Centre() - target.bounds.Centre()) * direction.y; };
-  const auto order = [&](const FocusTarget& target) { return std::pair(std::round(beyond(target).x), -beyond(target).y); };
+  const auto beyond = [&](const FocusTarget& target) {
+    return (from.bounds.Centre() - target.bounds.Centre()) * direction.y;
+  };
+  const auto order = [&](const FocusTarget& target) {
+    return std::pair(std::round(beyond(target).x), -beyond(target).y);
+  };
   const FocusTarget* next = nullptr;
   for (const FocusTarget& target : targets) {
     if (!AreSiblingSteppers(from, target) || order(target) <= order(from)) continue;
