@@ -64,7 +64,7 @@ public:
                     panel, schemes, views,     forksCamera, gamepad, notices};
   TutorialHints hints{level, tally, controls, tutorial};
   LevelSettings settings{level, audio, schemes, hands};
-  PauseScreen pause{level, analytics, status, schemes, views, gamepad, notices, settings};
+  PauseScreen pause{level, analytics, status, schemes, views, forksCamera, gamepad, notices, settings};
   DebugHooks debug{*this, level, clock, tally, counter, challenges, startPopup, pause, end};
 
   void OnCreate() override;

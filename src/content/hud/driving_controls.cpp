@@ -43,7 +43,7 @@ void AddSteering(Node steering, UIManager& ui) {
           "D");
   ui.panel.view._arrowControls = {left, right};
 
-  Node lights = Fading(HudButton(steering, "Button_Lights", "lightbulb-on", theme::kTouch)).At(0, 270);
+  Node lights = Fading(HudButton(steering, "Button_Lights", "lightbulb", theme::kTouch)).At(0, 270);
   KeyHint(lights.Bind(Key::B).OnClick(Call(ui.controls, &DriverControls::LightsToggle)), "B");
   ui.panel.view.groups[CTRL_LIGHTS] = {lights};
   ui.hands.lightsButton = lights;

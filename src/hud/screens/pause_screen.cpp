@@ -11,6 +11,7 @@ void PauseScreen::TogglePauseWidget() {
   view.pauseWidget->SetActive(open);
   _status.SetHudVisible(!open);
   _views._cameraControlLocked = open;
+  open ? _forksCamera.DisableForksCamera() : _forksCamera.RestoreForksCamera();
   Time().scale = open ? 0 : 1;
 
   Forklift_Controller* forklift = _level._fController;

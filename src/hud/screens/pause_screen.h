@@ -26,12 +26,14 @@ public:
   bool pauseWidgetVisible = false;
 
   PauseScreen(const ActiveLevel& level, LevelAnalytics& analytics, StatusBar& status, ControlSchemes& schemes,
-              CameraViews& views, GamepadControls& gamepad, Notices& notices, LevelSettings& settings)
+              CameraViews& views, ForksCameraWindow& forksCamera, GamepadControls& gamepad, Notices& notices,
+              LevelSettings& settings)
       : _level(level),
         _analytics(analytics),
         _status(status),
         _schemes(schemes),
         _views(views),
+        _forksCamera(forksCamera),
         _gamepad(gamepad),
         _notices(notices),
         _settings(settings) {}
@@ -55,6 +57,7 @@ private:
   StatusBar& _status;
   ControlSchemes& _schemes;
   CameraViews& _views;
+  ForksCameraWindow& _forksCamera;
   GamepadControls& _gamepad;
   Notices& _notices;
   LevelSettings& _settings;

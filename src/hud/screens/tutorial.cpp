@@ -117,7 +117,7 @@ void Tutorial::ShowTutorialDrivingControls() {
 void Tutorial::ReturnTutorialToHudState() {
   _status.view.pauseButton->SetActive(true);
   guide.TweenTalkingManagerOut();
-  if (_forksCamera._forksCameraWasOn) _forksCamera.EnableForksCamera();
+  _forksCamera.RestoreForksCamera();
   _gamepad._joystickControlsTempDisabled = false;
   _controls._controlsLocked = false;
   _views._cameraControlLocked = false;

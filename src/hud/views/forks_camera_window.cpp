@@ -49,6 +49,10 @@ void ForksCameraWindow::SwitchOn(float buttonAlpha) {
 
 void ForksCameraWindow::EnableForksCamera() { SwitchOn(0.9f); }
 
+void ForksCameraWindow::RestoreForksCamera() {
+  if (_forksCameraWasOn) EnableForksCamera();
+}
+
 void ForksCameraWindow::ToggleForksCamera() {
   if (_forksCameraStillLocked) return;
   log::Info("ForksCamera_1");

@@ -18,14 +18,15 @@ public:
   } view;
 
   bool _forksCameraStillLocked = true;  ///< Until the start pop-up closes.
-  bool _forksCameraWasOn = false;       ///< Before a tutorial pop-up hid it.
 
   ForksCameraWindow(Component& host, const ActiveLevel& level) : _host(host), _level(level) {}
 
   /// The player's switch; it also stores the state.
   void ToggleForksCamera();
   void EnableForksCamera();
+  /// For as long as a screen covers the HUD.
   void DisableForksCamera() { Show(false); }
+  void RestoreForksCamera();
 
   void ForksCameraSetToRear() { SetSide(true); }
   void ForksCameraSetToFront() { SetSide(false); }
@@ -47,6 +48,7 @@ private:
 
   Component& _host;
   const ActiveLevel& _level;
+  bool _forksCameraWasOn = false;
   bool _forksCameraSetToRear = false;
 };
 

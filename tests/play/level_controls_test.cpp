@@ -1,0 +1,131 @@
+#include "support/level_play_test.h"
+
+namespace hn {
+namespace {
+
+using testing::Contains;
+
+class LevelControlsTest : public LevelPlayTest {
+protected:
+  static float Heading() { return DeltaAngle(0, EulerAngles(Truck().Owner().Rotation()).y); }
+  static float Ahead(const Object& object) { return Truck().Owner().InverseTransformPoint(object.Position()).z; }
+
+  void HoldUntil(std::string_view control, const std::function<bool()>& done) {
+    driver.Hold(control);
+    EXPECT_TRUE(driver.WaitUntil(done, 20)) << control;
+    driver.Release(control);
+    driver.Wait(1);
+  }
+};
+
+TEST_F(LevelControlsTest, APalletIsLiftedCarriedAndDeliveredByTouch) {
+  Enter("1");
+  Play("tap Button_Start; wait 2");
+  EXPECT_EQ(Hud().clock.timer, 0) << "the clock waits for the first input";
+  const Object& pallet = Hud().level._lm->_pallets[0]->Owner();
+  const Object& place = *Hud().level._lm->_palletsDeliveryLocations[0];
+
+  HoldUntil("Pedal_Forward", [&] { return Ahead(pallet) < 1.5f; });
+  HoldUntil("Button_ForksUp", [] { return Truck().forks._hasLoadOnForks; });
+  EXPECT_GT(pallet.Position().y, 0.1f);
+  EXPECT_NE(Hud().GetDirectionalArrowTarget(), nullptr);
+  HoldUntil("Pedal_Forward", [&] { return Ahead(place) - Ahead(pallet) < 0.4f; });
+  Play("hold Button_ForksDown; wait 2; release Button_ForksDown; hold Pedal_Reverse; wait 1.5; release Pedal_Reverse");
+
+  EXPECT_THAT(VisibleLabels(), Contains("1/2"));
+  EXPECT_THAT(VisibleLabels(), Contains(ClockText(Hud().clock.timer)));
+  EXPECT_GT(Hud().clock.timer, 5);
+}
+
+TEST_F(LevelControlsTest, EveryInputDrivesAndSteers) {
+  const struct {
+    ControlScheme scheme;
+    const char* toTheRight;
+  } cases[] = {
+      {ControlScheme::Wheel, "hold Pedal_Forward; drag 167 470 270 570; wait 0.2"},
+      {ControlScheme::Buttons, "hold Pedal_Forward; hold Button_Right; wait 1"},
+      {ControlScheme::Wheel, "hold Pedal_Forward; key D 1"},
+      {ControlScheme::Buttons, "hold Button_Right; key Up 1"},
+      {ControlScheme::Gamepad, "pad RightTrigger 0.6; pad LeftX 0.7; wait 1"},
+  };
+  for (const auto& c : cases) {
+    driver.ConnectGamepad(c.scheme == ControlScheme::Gamepad);
+    Enter("1", [&] { SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(c.scheme)); });
+    Play("tap Button_Start; wait 0.2");
+    const float heading = Heading();
+    Play(c.toTheRight);
+    EXPECT_GT(DeltaAngle(heading, Heading()), 0.2f) << c.toTheRight;
+  }
+}
+
+TEST_F(LevelControlsTest, TheGamepadIsOfferedOnceAndCanPauseAndResume) {
+  Enter("1");
+  driver.ConnectGamepad();
+  Play("tap Button_Start");
+  Await("Button_GamepadYes");
+  driver.Press(Pad::South);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(Shows("Pedal_Forward"));
+  EXPECT_FALSE(Shows("MirrorOverlay")) << "the press that answered is not also the forks camera's";
+
+  driver.Press(Pad::Start);
+  driver.Wait(0.5f);
+  EXPECT_EQ(Time().scale, 0);
+  driver.Press(Pad::Start);
+  EXPECT_EQ(Time().scale, 1);
+
+  Play("pad RightTrigger 1; wait 0.3");
+  EXPECT_TRUE(Hud().GetControls(CONTROL_FORWARD));
+  driver.ConnectGamepad(false);
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Hud().GetControls(CONTROL_FORWARD));
+}
+
+TEST_F(LevelControlsTest, SettingsChangedInThePauseActAtOnceAndSurviveARelaunch) {
+  const auto expectLeftHandedButtons = [&] {
+    const auto x = [](const char* name) { return FindTouchTarget(name).value().centre.x; };
+    EXPECT_LT(x("Pedal_Forward"), x("Pedal_Reverse"));
+    EXPECT_LT(x("Pedal_Reverse"), x("Button_Left"));
+    Play("hold Button_ForksUp; wait 0.1");
+    EXPECT_TRUE(Hud().GetControls(CONTROL_DOWN));
+    Play("release Button_ForksUp; wait 0.1");
+    EXPECT_FALSE(Hud().GetControls(CONTROL_DOWN));
+  };
+  Begin("1");
+  Play("tap Button_Pause; wait 0.5; tap Button_Settings; wait 0.5");
+  const float time = Hud().clock.timer;
+  Play("tap Steering_Right; tap LeftHand_Right; tap InvertForks_Left; tap WheelRange_Left; tap Music_Right");
+  EXPECT_THAT(VisibleLabels(), testing::IsSupersetOf({"180°", "10%"}));
+  EXPECT_EQ(Hud().clock.timer, time);
+  Play("tap Button_SettingsBack; wait 0.5; tap Button_Resume");
+  expectLeftHandedButtons();
+
+  Begin("1");
+  expectLeftHandedButtons();
+}
+
+TEST_F(LevelControlsTest, TheViewsGoRoundAndTheForksCameraIsRemembered) {
+  Begin("1");
+  for (const char* view : {"top", "fpp", "iso"}) {
+    Play("tap Button_Camera; wait 0.6");
+    EXPECT_EQ(Hud().views.GetCurrentCameraAnalyticsString(), view);
+    EXPECT_EQ(Truck()._driverModel->IsActive(), view != std::string("fpp"));
+  }
+  Play("tap Button_ForksCamera; tap Button_MirrorSide; tap Button_MirrorClose; tap Button_ForksCamera");
+  Begin("2");
+  EXPECT_TRUE(Truck()._headCameraRearTransform->IsActive());
+  EXPECT_FALSE(Truck()._forksCameraTransform->IsActive());
+}
+
+TEST_F(LevelControlsTest, TheTutorialsChoiceOfButtonsShowsThemAndKeepsTheForksBack) {
+  Enter("tutorial");
+  TapWhenShown("Button_SoundOn");
+  TapWhenShown("Button_UseButtons");
+  Await("Button_Left");
+  EXPECT_FALSE(Shows("SteeringWheel"));
+  EXPECT_FALSE(Shows("Button_ForksUp"));
+  EXPECT_EQ(Setting(SETTING_MUSIC_LEVEL), 10);
+}
+
+}  // namespace
+}  // namespace hn
