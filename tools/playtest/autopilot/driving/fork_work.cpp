@@ -1,0 +1,129 @@
+#include "playtest/autopilot/driving/fork_work.h"
+
+#include <fmt/format.h>
+
+#include "levels/delivery/paleta_dolna.h"
+#include "playtest/autopilot/failure.h"
+
+namespace hn::autopilot {
+namespace {
+
+constexpr float kDockingSpeed = 1.0f;
+constexpr float kBackingSpeed = 1.3f;
+constexpr int kMostLineUps = 4;
+// How far off the line the tips of the tines may be at a dock's mouth.
+constexpr float kPocketTolerance = 0.08f;
+constexpr float kPlaceTolerance = 0.1f;
+/// The truck drives off once its forks are lower than this.
+constexpr float kSafeLift = 1.4f;
+
+}  // namespace
+
+Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const DockFinder&)>& find, float tolerance) {
+  Truck& truck = _cab.truck;
+  for (int attempt = 0;; ++attempt) {
+    const Surroundings surroundings = _navigator.Survey();
+    const ObstacleMap map = _navigator.Map(surroundings);
+    const Docks docks = find(DockFinder(truck, surroundings, map));
+    if (docks.open.empty()) throw Failure(fmt::format("cannot get at {}{}", name, docks.reasons));
+
+    const Pose pose = truck.GetPose();
+    for (const Dock& dock : docks.open) {
+      const Vec2 axle = dock.Mouth().ToLocal(pose.position);
+      const Vec2 tips = dock.Mouth().ToLocal(pose.Ahead(truck.GetMeasures().tines.max.z).position);
+      const bool aligned = std::max(std::abs(axle.x), std::abs(tips.x)) < tolerance && tips.y > axle.y;
+      if (!aligned || std::abs(axle.y) > 0.1f) continue;
+      _cab.SetLift(dock.lift);
+      return dock;
+    }
+    if (attempt == kMostLineUps) throw Failure(fmt::format("cannot line up with {}", name));
+    _navigator.Drive({.destination = name,
+                      .goals = docks.Goals(map, truck.GetFootprint()),
+                      .liftAt = [&](int tag) { return docks.open[tag].lift; }});
+  }
+}
+
+void ForkWork::Enter(const Dock& dock, const std::string& name, const std::function<bool()>& done) {
+  if (_navigator.DriveStraight(dock.pose, kDockingSpeed, done)) return;
+  _navigator.DriveStraight(dock.Mouth(), kBackingSpeed);
+  throw Failure(fmt::format("something stops the truck just short of {}", name));
+}
+
+void ForkWork::BackOut(float least) {
+  Truck& truck = _cab.truck;
+  _cab.surroundings.Update();
+  const ObstacleMap map = _navigator.Map(_cab.surroundings);
+  const Footprint footprint = truck.GetFootprint();
+  const Pose pose = truck.GetPose();
+  float best = least;
+  for (float back = least, most = -1; back < least + 3 && most < Road::kMargin + 0.04f; back += 0.04f) {
+    const float clearance = map.Clearance(footprint, pose.Ahead(-back));
+    if (clearance <= most) continue;
+    most = clearance;
+    best = back;
+  }
+  _navigator.DriveStraight(pose.Ahead(-best), kBackingSpeed);
+  truck.wantedLift = Truck::kTravelLift;
+  _cab.WaitUntil([&] { return truck.Lift() < kSafeLift; }, 6);
+}
+
+void ForkWork::PickUp(Object& pallet) {
+  Truck& truck = _cab.truck;
+  const std::string name = Describe(pallet);
+  const Dock dock = LineUp(name, [&](const DockFinder& finder) { return finder.ToPickUp(pallet); }, kPocketTolerance);
+  Enter(dock, name);
+
+  const float ground = truck.GetObject().Position().y;
+  truck.wantedLift = dock.lift + DockFinder::kLiftOff;
+  const paletaDolna& contact = *pallet.Get<paletaDolna>();
+  const auto isUp = [&] { return contact.IsPicked() && pallet.Position().y > ground + dock.lift + 0.04f; };
+  // A loot pallet vanishes when it is lifted.
+  if (!_cab.WaitUntil([&] { return !pallet.IsActive() || (isUp() && truck.IsLiftAt(truck.wantedLift)); }, 4)) {
+    _cab.SetLift(dock.lift);
+    BackOut(dock.length);
+    throw Failure(fmt::format("{} does not come up with the forks", name));
+  }
+  if (pallet.IsActive()) truck.SetLoad(&pallet);
+  // Off the floor it may be free as it is; off anything else it must first be drawn clear.
+  BackOut(0);
+}
+
+void ForkWork::SetDown(const Transform& place, const std::string& name, const DockFilter& filter) {
+  Truck& truck = _cab.truck;
+  Object& load = *truck.Load();
+  const auto find = [&](const DockFinder& finder) {
+    if (!load.Get<paletaDolna>()->IsTouching()) {
+      truck.SetLoad(nullptr);
+      throw Failure(fmt::format("{} fell off the forks", Describe(load)));
+    }
+    const float skew = Wrapped(2 * (Pose::Of(load.World()).heading - truck.GetPose().heading)) / 2;
+    Docks docks = finder.ToSetDown(place, truck.LoadBounds(), skew);
+    if (filter && std::ranges::any_of(docks.open, filter)) std::erase_if(docks.open, std::not_fn(filter));
+    return docks;
+  };
+  const Dock dock = LineUp(name, find, kPlaceTolerance);
+  Enter(dock, name);
+
+  // The forks sink until they hang free in the pockets, however far the place gives way.
+  const auto isFree = [&] {
+    truck.wantedLift = std::max(load.Position().y - truck.GetObject().Position().y, 0.0f);
+    return truck.IsLiftAt(truck.wantedLift);
+  };
+  truck.wantedLift = dock.lift - DockFinder::kLiftOff;
+  _cab.WaitUntil([&] { return truck.Lift() < truck.wantedLift + 0.03f; }, 2);
+  _cab.WaitUntil(isFree, 3);
+  const float inside = truck.GetMeasures().tines.max.z - truck.LoadBounds().min.z;
+  truck.SetLoad(nullptr);
+  BackOut(inside + 0.05f);
+}
+
+void ForkWork::Touch(const Object& thing, const Bounds& bounds, const std::function<bool()>& done) {
+  const std::string name = Describe(thing);
+  const Dock dock = LineUp(name, [&](const DockFinder& finder) { return finder.ToTouch(bounds); }, kPlaceTolerance);
+  Enter(dock, name, done);
+  const bool touched = _cab.WaitUntil(done, 0.3f);
+  BackOut(0);
+  if (!touched) throw Failure(fmt::format("{} does not react to the forks", name));
+}
+
+}  // namespace hn::autopilot

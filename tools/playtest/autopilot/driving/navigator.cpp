@@ -1,0 +1,237 @@
+#include "playtest/autopilot/driving/navigator.h"
+
+#include <fmt/format.h>
+
+#include "levels/rodeo/rodeo_props.h"
+#include "playtest/autopilot/failure.h"
+#include "playtest/autopilot/planning/travel_field.h"
+
+namespace hn::autopilot {
+namespace {
+
+constexpr int kMostPlans = 25;
+constexpr int kMostStalls = 3;
+constexpr float kLookAroundEvery = 0.25f;
+/// How long it gives way before it looks for a way round.
+constexpr float kPatience = 2.5f;
+/// For a gap among people who do not stop.
+constexpr float kLongestWait = 45;
+constexpr float kDockingSeconds = 6;
+constexpr float kLostTrack = 0.3f;
+/// Metres before the end of a trip at which the forks start to move.
+constexpr float kLiftAhead = 3.5f;
+constexpr float kNoCap = 100;
+
+/// Raised forks make a truck top-heavy.
+float SpeedWithLift(float lift) { return lift > 1.3f ? 0.9f : lift > 0.7f ? 1.6f : kNoCap; }
+
+/// Notices a truck that pushes and does not move.
+class StallWatch {
+public:
+  bool HasStalled(const Truck& truck) {
+    _seconds = truck.wantedSpeed != 0 && std::abs(truck.Speed()) < 0.05f ? _seconds + Driver::kFrame : 0;
+    return _seconds > 1.5f;
+  }
+
+private:
+  float _seconds = 0;
+};
+
+}  // namespace
+
+Navigator::Navigator(Cab& cab) : _cab(cab) {
+  for (const auto* zone : Scenes().FindComponents<DiscqualifyScript>()) {
+    _zones.emplace_back(zone->Owner().Get<Collider>()->Placed().Corners());
+  }
+}
+
+Surroundings Navigator::Survey() {
+  _cab.surroundings.Update();
+  Surroundings opened = _cab.surroundings;
+  _doors.RemoveFrom(opened);
+  return opened;
+}
+
+ObstacleMap Navigator::Map(const Surroundings& surroundings) const {
+  ObstacleMap map = surroundings.Map();
+  for (const Outline& zone : _zones) map.Add(zone);
+  return map;
+}
+
+std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
+  const Truck& truck = _cab.truck;
+  const Footprint footprint = truck.GetFootprint();
+  const auto plan = [&](const ObstacleMap& map) {
+    std::vector<Goal> goals = trip.goals;
+    std::erase_if(goals, [&](const Goal& goal) {
+      return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
+             Road::kMargin;
+    });
+    return FindPath(map, footprint, truck.GetHandling(), truck.GetPose(), goals);
+  };
+
+  _cab.surroundings.Update();
+  ObstacleMap map = Map(_cab.surroundings);
+  _cab.traffic.AddTo(map);
+  ObstacleMap careful = map;
+  if (_doors.AddSwitches(careful, truck, trip.target)) {
+    if (auto found = plan(careful)) return found;
+  }
+  return plan(map);
+}
+
+int Navigator::Drive(const Trip& trip) {
+  Truck& truck = _cab.truck;
+  for (int plans = 0, stalls = 0, waits = 0; plans < kMostPlans; ++plans) {
+    _cab.Stop();
+    _cab.WaitUntil([&] { return !_doors.AnyMoves(); }, 8);
+    if (trip.done && trip.done()) return 0;
+    const auto plan = PlanFor(trip);
+    if (!plan) {
+      if (BigDoor* button = _doors.SwitchToward(trip.goals, _cab.surroundings, truck.GetPose());
+          button && &button->Owner() != trip.target) {
+        OpenDoor(*button);
+      } else if (_cab.traffic.AnyStandsForNow() && ++waits <= 4) {
+        _cab.Wait(3);
+      } else {
+        FailForLackOfWay(trip);
+      }
+      continue;
+    }
+    const Outcome outcome = Follow(*plan, trip);
+    if (outcome == Outcome::Arrived) return plan->tag;
+    if (outcome != Outcome::Stalled) continue;
+    if (++stalls > kMostStalls) throw Failure(fmt::format("stuck on the way to {}", trip.destination));
+    DriveStraight(truck.GetPose().Ahead(std::copysign(0.5f, -truck.wantedSpeed)), 0.6f);
+  }
+  throw Failure(fmt::format("the way to {} never stayed clear", trip.destination));
+}
+
+Navigator::Outcome Navigator::Follow(const Plan& plan, const Trip& trip) {
+  Truck& truck = _cab.truck;
+  const Footprint footprint = truck.GetFootprint();
+  const Handling handling = truck.GetHandling();
+  const ObstacleMap map = Map(_cab.surroundings);
+  Follower follower(truck, plan.path, [&](const Pose& pose) { return handling.SpeedInGap(map.Clearance(footprint, pose)); });
+
+  truck.wantedLift = Truck::kTravelLift;
+  bool liftDecided = !trip.liftAt;
+  float nextLook = _cab.Seconds();
+  float heldUp = 0;
+  for (StallWatch watch; !follower.HasArrived() && !(trip.done && trip.done()); _cab.Tick()) {
+    if (watch.HasStalled(truck)) return Outcome::Stalled;
+    if (_cab.Seconds() >= nextLook) {
+      nextLook += kLookAroundEvery;
+      if (!IsStillFree(follower.Ahead())) return Outcome::Replan;
+    }
+    if (!liftDecided && follower.Remaining() < kLiftAhead) {
+      liftDecided = true;
+      if (HasHeadroom(follower.Ahead(), trip.liftAt(plan.tag))) truck.wantedLift = trip.liftAt(plan.tag);
+    }
+    const bool givesWay = _cab.traffic.MustGiveWay(footprint, follower.Ahead());
+    const float crossing = _cab.traffic.SpeedToCross(footprint, follower.Ahead(), trip.liftAt ? kDockingSeconds : 0);
+    heldUp = givesWay ? heldUp + Driver::kFrame : crossing == 0 ? heldUp + Driver::kFrame * kPatience / kLongestWait : 0;
+    follower.Steer(givesWay ? 0 : std::min(crossing, SpeedWithLift(truck.Lift())));
+    if (heldUp > kPatience || follower.Error() > kLostTrack) return Outcome::Replan;
+  }
+  // Cut short, it keeps to the path while it brakes.
+  for (; !follower.HasArrived() && std::abs(truck.Speed()) > 0.03f; _cab.Tick()) follower.Steer(0);
+  return Outcome::Arrived;
+}
+
+bool Navigator::IsStillFree(std::span<const Follower::Mark> ahead) {
+  if (!_cab.surroundings.Update()) return true;
+  const ObstacleMap map = Map(_cab.surroundings);
+  const Footprint footprint = _cab.truck.GetFootprint();
+  // What is far off may well have moved on by the time the truck gets there.
+  for (std::size_t i = 4; i < ahead.size() && ahead[i].along - ahead[0].along < 6; i += 4) {
+    if (map.Clearance(footprint, ahead[i].pose) < Road::kMargin / 3) return false;
+  }
+  return true;
+}
+
+bool Navigator::HasHeadroom(std::span<const Follower::Mark> ahead, float lift) const {
+  const Truck& truck = _cab.truck;
+  Bounds forks = truck.GetMeasures().tines;
+  forks.Add(truck.GetMeasures().backrest);
+  forks.Add(truck.LoadBounds());
+  forks.min.y += std::min(lift, Truck::kTravelLift);
+  forks.max.y += lift;
+  const float ground = truck.GetObject().Position().y;
+  for (std::size_t i = 0; i < ahead.size(); i += 6) {
+    const Pose& pose = ahead[i].pose;
+    const Vec3 centre = Raised(pose.ToWorld(Flat(forks.Center())), ground + forks.Center().y);
+    const bool level = std::abs(_cab.surroundings.GetTerrain().HeightAt(pose.position).value_or(ground) - ground) < 0.03f;
+    if (!level || _cab.surroundings.FindIn({BoxShape{forks.Size()}, centre, pose.Rotation()})) return false;
+  }
+  return true;
+}
+
+bool Navigator::DriveStraight(const Pose& end, float speed, const std::function<bool()>& done) {
+  Truck& truck = _cab.truck;
+  const float length = -end.ToLocal(truck.GetPose().position).y;
+  const Footprint footprint = truck.GetFootprint();
+  Follower follower(truck, {end.Ahead(-length), {{0, length}}}, [&](const Pose&) { return std::min(speed, truck.speedLimit); });
+  const float giveUp = _cab.Seconds() + 30;
+  for (StallWatch watch; !follower.HasArrived() && !(done && done()); _cab.Tick()) {
+    if (watch.HasStalled(truck) || _cab.Seconds() > giveUp) return false;
+    follower.Steer(_cab.traffic.MustGiveWay(footprint, follower.Ahead()) ? 0 : speed);
+  }
+  _cab.Stop();
+  return true;
+}
+
+std::vector<Goal> Navigator::GoalsInto(const Bounds& target, const Bounds& probe) const {
+  constexpr int kHeadings = 16;
+  // How deep the two overlap, whatever the target's shape and however it is turned.
+  constexpr float kBite = 0.2f;
+  const float slack = std::min(target.Size().x, target.Size().z) / 2 - kBite;
+  const Vec2 reach = glm::max(Flat(probe.Size()) / 2.0f + slack, Vec2(0));
+  const Vec2 sideways(std::max(probe.Size().x / 2 + std::min(slack, 0.1f), 0.0f), 0);
+  const Vec2 ahead(0, reach.y);
+  const std::pair<Vec2, float> spots[] = {{ahead, 0}, {-ahead, 0.5f}, {Vec2(0), 0.5f}, {ahead * 0.7f + sideways, 1},
+                                          {ahead * 0.7f - sideways, 1}, {{reach.x, 0}, 1}, {{-reach.x, 0}, 1}};
+  std::vector<Goal> goals;
+  for (int i = 0; i < kHeadings; ++i) {
+    for (const auto& [spot, seconds] : spots) {
+      Pose pose{Flat(target.Center()), 2 * kPi * static_cast<float>(i) / kHeadings};
+      pose.position = pose.ToWorld(-Flat(probe.Center()) - spot);
+      const auto ground = _cab.surroundings.GetTerrain().HeightAt(pose.position);
+      if (ground && *ground + probe.min.y < target.max.y - 0.05f && *ground + probe.max.y > target.min.y + 0.05f) {
+        goals.push_back({pose, 0, seconds});
+      }
+    }
+  }
+  return goals;
+}
+
+void Navigator::DriveInto(const Object& owner, const Bounds& target, const Bounds& probe,
+                          const std::function<bool()>& done) {
+  Drive({.destination = Describe(owner), .goals = GoalsInto(target, probe), .done = done, .target = &owner});
+  if (_cab.WaitUntil(done, 0.3f)) return;
+  // It was inside from the start, or only grazed it: out, and in again.
+  std::vector<Goal> around = GoalsInto({target.min - 3.0f, target.max + 3.0f}, probe);
+  std::erase_if(around, [&](const Goal& goal) {
+    return _cab.truck.GetFootprint().DistanceTo(goal.pose, Flat(target.Center())) < glm::length(Flat(target.Size())) / 2;
+  });
+  Drive({.destination = "the side of " + Describe(owner), .goals = around, .done = done, .target = &owner});
+  Drive({.destination = Describe(owner), .goals = GoalsInto(target, probe), .done = done, .target = &owner});
+  if (!_cab.WaitUntil(done, 0.3f)) throw Failure(fmt::format("{} does not react to the truck", Describe(owner)));
+}
+
+void Navigator::OpenDoor(BigDoor& button) {
+  const Bounds pad = button.Owner().Get<Collider>()->Placed().GetBounds();
+  DriveInto(button.Owner(), pad, _cab.truck.GetMeasures().body, [&] {
+    return button._bd->_state == BigDoor::State::Opening || button._bd->_state == BigDoor::State::Open;
+  });
+}
+
+void Navigator::FailForLackOfWay(const Trip& trip) const {
+  const Truck& truck = _cab.truck;
+  const TravelField field(Map(_cab.surroundings), {truck.GetPose().position});
+  const bool connected = std::ranges::any_of(trip.goals, [&](const Goal& goal) { return field.Reaches(goal.pose.position); });
+  throw Failure(fmt::format("no way to {}{}: {}", trip.destination, truck.Load() ? " with a load" : "",
+                            connected ? "a gap is too narrow, or there is no room to turn" : "it is walled off"));
+}
+
+}  // namespace hn::autopilot

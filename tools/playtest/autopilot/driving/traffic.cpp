@@ -1,0 +1,145 @@
+#include "playtest/autopilot/driving/traffic.h"
+
+#include "levels/ambience/human_animated_base.h"
+#include "levels/ambience/moving_pallet.h"
+#include "levels/rodeo/rodeo_props.h"
+
+namespace hn::autopilot {
+namespace {
+
+constexpr float kWalkerRadius = 0.36f;
+constexpr float kPalletRadius = 0.82f;
+constexpr float kForesight = 2.5f;  // seconds
+constexpr float kBerthWhenMoving = 0.45f;
+/// A walker cuts corners, and so strays this far from the route.
+constexpr float kStraying = 0.3f;
+constexpr float kNoCap = 100;
+constexpr std::size_t kStride = 4;
+
+Outline Stroke(Vec2 from, Vec2 to) {
+  return Outline({Raised(from, 0), Raised(to, 0), Raised(to + Vec2(0.01f, 0), 0), Raised(to + Vec2(0, 0.01f), 0)});
+}
+
+bool ComesWithin(const Footprint& footprint, const Pose& pose, Vec2 from, Vec2 to, float distance) {
+  const float length = glm::distance(from, to);
+  for (float along = 0;;) {
+    const float gap = footprint.DistanceTo(pose, along < length ? Lerp(from, to, along / length) : to) - distance;
+    if (gap < 0 || along >= length) return gap < 0;
+    along += std::max(gap, 0.1f);
+  }
+}
+
+}  // namespace
+
+bool MovesByItself(const Object& object) {
+  const auto* walker = object.GetInParents<HumanAnimatedBase>();
+  return (walker && object.IsInside(*walker->_BaseTransform)) || object.GetInParents<movingPallet>();
+}
+
+Traffic::Traffic() {
+  for (const auto* walker : Scenes().FindComponents<HumanAnimatedBase>()) {
+    Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
+    for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
+    if (walker->_loop && mover.route.size() > 1) mover.route.push_back(mover.route.front());
+    if (mover.object->Get<RodeoHuman>() && mover.route.size() > 1) mover.reckless = walker;
+  }
+  for (const auto* pallet : Scenes().FindComponents<movingPallet>()) {
+    Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(), .radius = kPalletRadius});
+    for (const auto& point : pallet->_pmb->_waypoints) mover.route.push_back(Flat(point->Position()));
+    if (pallet->_pmb->_loop) mover.route.push_back(mover.route.front());
+  }
+  for (Mover& mover : _movers) mover.position = Flat(mover.object->Position());
+}
+
+void Traffic::Watch(float seconds) {
+  std::erase_if(_movers, [](const Mover& mover) { return !mover.object || !mover.object->IsActiveInHierarchy(); });
+  for (Mover& mover : _movers) {
+    const Vec2 step = Flat(mover.object->Position()) - mover.position;
+    mover.position += step;
+    mover.velocity = Lerp(mover.velocity, step / seconds, 0.15f);
+    mover.fastest = std::max(mover.fastest, glm::length(mover.velocity));
+    if (!mover.reckless || mover.reckless->CurrentWaypoint() == mover.heading) continue;
+    mover.goingBack = mover.reckless->_pingpong && mover.reckless->CurrentWaypoint() < mover.heading;
+    mover.heading = mover.reckless->CurrentWaypoint();
+  }
+}
+
+bool Traffic::Mover::IsStanding() const { return glm::length(velocity) < 0.1f; }
+
+bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, float seconds) const {
+  Vec2 from = position;
+  std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
+  for (int leg = 0; cursor && seconds > 0 && leg < 20; ++leg) {
+    const Vec2 to = route[cursor->index];
+    // He turns half a metre short of each waypoint.
+    const float length = std::max(glm::distance(from, to) - 0.5f, 0.01f);
+    const Vec2 reached = Lerp(from, to, std::min(seconds * fastest / length, 1.0f));
+    if (ComesWithin(footprint, pose, from, reached, radius + kStraying)) return true;
+    seconds -= length / fastest;
+    // How much of a pause that has begun is left, there is no telling.
+    if (leg > 0 || !IsStanding()) seconds -= reckless->_waypoints[cursor->index]->_walkPointWaitTime;
+    from = to;
+    cursor = cursor->Next(static_cast<int>(reckless->_waypoints.size()), reckless->_loop, reckless->_pingpong);
+  }
+  return false;
+}
+
+bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
+  const Follower::Mark& here = ahead.front();
+  for (const Mover& mover : _movers) {
+    if (glm::distance(mover.position, here.pose.position) > 15) continue;
+    const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
+    for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < kForesight; i += kStride) {
+      // He may walk on or stop at any moment. Only a gap that driving on makes smaller is a reason to wait.
+      for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        const Vec2 there = mover.position + mover.velocity * ((ahead[i].seconds - here.seconds) * share);
+        const float gap = footprint.DistanceTo(ahead[i].pose, there);
+        if (gap < berth && gap < footprint.DistanceTo(here.pose, there) - 0.05f) return true;
+        if (mover.reckless) break;
+      }
+    }
+  }
+  return false;
+}
+
+bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
+  for (const Mover& mover : _movers) {
+    for (std::size_t i = 1; mover.reckless && i < mover.route.size(); ++i) {
+      if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kStraying)) return true;
+    }
+  }
+  return false;
+}
+
+float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
+  constexpr float kBraking = 1.5f;
+  constexpr float kLookAhead = 6;
+  if (std::ranges::none_of(_movers, &Mover::reckless) || IsExposed(footprint, ahead.front().pose)) return kNoCap;
+  std::size_t i = 0;
+  for (; i < ahead.size() && !IsExposed(footprint, ahead[i].pose); ++i) {
+    if (ahead[i].along - ahead[0].along > kLookAhead) return kNoCap;
+  }
+  const float room = ahead[std::min(i, ahead.size() - 1)].along - ahead[0].along;
+  for (; i < ahead.size() && IsExposed(footprint, ahead[i].pose); i += kStride) {
+    // The times are those of a truck that is already rolling.
+    const float seconds = (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.2f + (i + kStride >= ahead.size() ? stay : 0);
+    const auto endangers = [&](const Mover& mover) { return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds); };
+    if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.25f, 0.0f));
+  }
+  return kNoCap;
+}
+
+bool Traffic::AnyStandsForNow() const {
+  return std::ranges::any_of(_movers, [](const Mover& mover) { return mover.route.size() > 1 && mover.IsStanding(); });
+}
+
+void Traffic::AddTo(ObstacleMap& map) const {
+  for (const Mover& mover : _movers) {
+    if (mover.IsStanding()) map.Add(Stroke(mover.position, mover.position), mover.radius);
+    for (std::size_t i = 1; i < mover.route.size(); ++i) {
+      map.Shun(Stroke(mover.route[i - 1], mover.route[i]), mover.radius + kStraying);
+    }
+  }
+}
+
+}  // namespace hn::autopilot

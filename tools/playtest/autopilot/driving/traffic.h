@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "playtest/autopilot/driving/follower.h"
+
+namespace hn {
+class HumanAnimatedBase;
+}
+
+namespace hn::autopilot {
+
+/// A walker, a moving pallet, or a part of one.
+bool MovesByItself(const Object& object);
+
+/// Watches the walkers and moving pallets, and says when to wait for them.
+class Traffic {
+public:
+  using Marks = std::span<const Follower::Mark>;
+
+  Traffic();
+
+  /// For every frame.
+  void Watch(float seconds);
+
+  /// Whether the truck would run into someone if it drove on.
+  bool MustGiveWay(const Footprint& footprint, Marks ahead) const;
+  /// The people of a rodeo do not stop for a truck. This is the speed that halts it short of their routes, unless it
+  /// can be off them again in time; a path that ends on one must leave it `stay` seconds there.
+  float SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const;
+  /// Someone who has a route stands still.
+  bool AnyStandsForNow() const;
+  /// Those who stand still as obstacles, and all routes as ground to shun.
+  void AddTo(ObstacleMap& map) const;
+
+private:
+  struct Mover {
+    Handle<Object> object;
+    std::vector<Vec2> route;
+    float radius = 0;
+    Handle<const HumanAnimatedBase> reckless;  // set when it does not stop for a truck
+    Vec2 position{0};
+    Vec2 velocity{0};
+    float fastest = 1.2f;
+    int heading = 0;  // the waypoint it is bound for
+    bool goingBack = false;
+
+    bool IsStanding() const;
+    bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
+  };
+
+  bool IsExposed(const Footprint& footprint, const Pose& pose) const;
+
+  std::vector<Mover> _movers;
+};
+
+}  // namespace hn::autopilot

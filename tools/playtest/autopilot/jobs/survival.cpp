@@ -1,0 +1,116 @@
+#include "playtest/autopilot/jobs/survival.h"
+
+#include "engine/physics/rigid_body.h"
+#include "levels/delivery/paleta_dolna.h"
+#include "playtest/autopilot/failure.h"
+
+namespace hn::autopilot {
+namespace {
+
+/// What a falling pallet needs.
+constexpr Vec3 kDropZone{1.3f, 1, 1.1f};
+/// A pallet nearer than this to a drop point would be hit.
+constexpr float kDropRadius = 1.6f;
+// The lane in front of a drop point, and the turning room around it.
+constexpr float kLaneLength = 4.5f;
+constexpr float kLaneRadius = 2.6f;
+constexpr float kLongestLull = 120;
+
+}  // namespace
+
+Survival::Survival(Crew& crew, const SurvivalManager& manager, const DeliveryFlow& flow) : _crew(crew), _flow(flow) {
+  for (const auto& point : manager._spawnPositions) {
+    _drops.push_back(Pose::Of(point->World()));
+    crew.navigator.Forbid(Outline(PlacedShape{BoxShape{kDropZone}, point->Position(), point->Rotation()}.Corners()));
+  }
+}
+
+void Survival::Run(Finds& finds, const std::function<bool()>& startNextRound) {
+  for (float lastWork = _crew.cab.Seconds(); !_flow._finishLocation->IsActive();) {
+    if (Object* pallet = NextToClear()) {
+      _crew.forks.PickUp(*pallet);
+      const Transform storage = ChooseStorage();
+      _crew.forks.SetDown(storage, "the free spot at " + PlanPoint(storage.position), [&](const Dock& dock) {
+        return glm::dot(dock.pose.Forward(), Pose::Of(storage).Forward()) > 0.9f;
+      });
+      lastWork = _crew.cab.Seconds();
+    } else if (!startNextRound()) {
+      _crew.cab.Wait(0.1f);
+      if (_crew.cab.Seconds() - lastWork > kLongestLull) throw Failure("no more pallets drop, but the level goes on");
+    }
+  }
+  finds.CollectReachable();
+}
+
+Object* Survival::NextToClear() const {
+  Object* nearest = nullptr;
+  const auto distance = [&](const Object* pallet) { return glm::distance(pallet->Position(), _crew.truck.GetObject().Position()); };
+  for (const auto* contact : Scenes().FindComponents<paletaDolna>()) {
+    Object& pallet = contact->Owner();
+    const bool settled = contact->HasLanded() && glm::length(pallet.Get<RigidBody>()->Velocity()) < 0.05f;
+    const auto isUnder = [&](const Pose& drop) { return glm::distance(drop.position, Flat(pallet.Position())) < kDropRadius - 0.2f; };
+    if (settled && std::ranges::any_of(_drops, isUnder) && (!nearest || distance(&pallet) < distance(nearest))) nearest = &pallet;
+  }
+  return nearest;
+}
+
+float Survival::Nuisance(Vec2 spot) const {
+  float nuisance = 20 * std::max(3 - glm::distance(spot, Flat(_flow._finishLocation->Position())), 0.0f);
+  for (const Pose& drop : _drops) {
+    if (glm::distance(spot, drop.position) < kDropRadius) return TravelField::kUnreachable;
+    const Vec2 local = drop.ToLocal(spot);
+    const float fromLane = glm::distance(local, Vec2(0, std::clamp(local.y, -kLaneLength, -1.5f)));
+    nuisance += 25 * std::max(kLaneRadius - fromLane, 0.0f);
+  }
+  return nuisance;
+}
+
+bool Survival::LeavesAllWaysOpen(const Outlook& now, const Dock& dock) const {
+  constexpr float kLongestDetour = 4;
+  Surroundings stowed = now.GetSurroundings();
+  stowed.Add(PalletAt(dock, _crew.truck.LoadBounds(), *_crew.truck.Load(), _crew.truck.GetObject().Position().y));
+  const Outlook then(_crew, stowed, _crew.truck.GetPose().position);
+  const auto staysNear = [&](Vec2 point) { return then.DistanceTo(point) <= now.DistanceTo(point) + kLongestDetour; };
+  return staysNear(dock.pose.Ahead(-1.5f).position) && staysNear(Flat(_flow._finishLocation->Position())) &&
+         std::ranges::all_of(_drops, [&](const Pose& drop) { return staysNear(drop.Ahead(-2.5f).position); });
+}
+
+Transform Survival::ChooseStorage() const {
+  constexpr float kSpacing = 0.2f;
+  constexpr float kGap = 0.15f;
+  const Outlook outlook(_crew);
+  const ObstacleMap& map = outlook.Map();
+  const Bounds load = _crew.truck.LoadBounds();
+  const Footprint footprint = _crew.truck.GetFootprint();
+  const Vec2 half = Flat(load.Size()) / 2.0f;
+
+  // With its back to something, and better still a side too.
+  std::vector<std::pair<float, Pose>> spots;
+  for (float x = map.Min().x; x < map.Max().x; x += kSpacing) {
+    for (float z = map.Min().y; z < map.Max().y; z += kSpacing) {
+      const float room = map.DistanceAt({x, z});
+      if (room < std::min(half.x, half.y) + kGap || room > half.y + kGap + 2 * kSpacing) continue;
+      for (int quarter = 0; quarter < 4; ++quarter) {
+        const Pose spot{{x, z}, static_cast<float>(quarter) * kPi / 2};
+        const auto isSnug = [&](Vec2 side) { return map.DistanceAt(spot.ToWorld(side * (half + kGap + 2 * kSpacing))) < 0.1f; };
+        const Pose truck{spot.ToWorld(-Flat(load.Center())), spot.heading};
+        if (!isSnug({0, 1}) || map.Clearance(footprint, truck) < kGap || map.Clearance(footprint, truck.Ahead(-1.8f)) < kGap) continue;
+        const float cost = outlook.DistanceTo(truck.position) + Nuisance(spot.position) - 3 * (isSnug({1, 0}) + isSnug({-1, 0}));
+        if (cost != TravelField::kUnreachable) spots.emplace_back(cost, spot);
+      }
+    }
+  }
+  std::ranges::stable_sort(spots, {}, &std::pair<float, Pose>::first);
+
+  std::vector<Vec2> refused;
+  for (const auto& [cost, spot] : spots) {
+    if (std::ranges::any_of(refused, [at = spot.position](Vec2 other) { return glm::distance(other, at) < 0.7f; })) continue;
+    const Pose truck{spot.ToWorld(-Flat(load.Center())), spot.heading};
+    const auto ground = outlook.GetSurroundings().GetTerrain().HeightAt(spot.position);
+    if (ground && LeavesAllWaysOpen(outlook, {truck})) return {Raised(spot.position, *ground), spot.Rotation()};
+    refused.push_back(spot.position);
+  }
+  throw Failure("there is no room left to stow a pallet");
+}
+
+}  // namespace hn::autopilot

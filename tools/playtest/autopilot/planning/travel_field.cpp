@@ -1,0 +1,47 @@
+#include "playtest/autopilot/planning/travel_field.h"
+
+#include <queue>
+
+namespace hn::autopilot {
+namespace {
+
+constexpr float kSpacing = 0.3f;
+/// Less than half a truck and its margin, since the lattice may miss the middle of a gap.
+constexpr float kHalfWidth = 0.55f;
+constexpr IVec2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+}  // namespace
+
+TravelField::TravelField(const ObstacleMap& map, const std::vector<Vec2>& sources)
+    : _distances(map.Min(), map.Max(), kSpacing, kUnreachable) {
+  struct Visit {
+    float distance;
+    IVec2 cell;
+    bool operator<(const Visit& other) const { return distance > other.distance; }
+  };
+  std::priority_queue<Visit> open;
+  for (Vec2 source : sources) {
+    _distances.ForEachIn(source - kSpacing, source + kSpacing, [&](IVec2 cell) {
+      _distances[cell] = std::min(_distances[cell], glm::distance(source, _distances.PointOf(cell)));
+      open.push({_distances[cell], cell});
+    });
+  }
+  while (!open.empty()) {
+    const auto [distance, cell] = open.top();
+    open.pop();
+    if (distance > _distances[cell]) continue;
+    const float room = map.DistanceAt(_distances.PointOf(cell));
+    if (room < kHalfWidth) continue;
+    const float toll = kSpacing * (1 + (Terrain::kFar - room));
+    for (IVec2 step : kSteps) {
+      const float reached = distance + toll * (step.x && step.y ? 1.414f : 1.0f);
+      if (!_distances.Contains(cell + step) || reached >= _distances[cell + step]) continue;
+      _distances[cell + step] = reached;
+      open.push({reached, cell + step});
+    }
+  }
+}
+
+float TravelField::DistanceTo(Vec2 point) const { return _distances[_distances.Nearest(point)]; }
+
+}  // namespace hn::autopilot
