@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hud/ui_manager.h"
+#include "playtest/autopilot/autopilot.h"
+
+namespace hn::autopilot {
+
+/// Watches a level being played, and says afterwards how it went.
+class Logbook {
+public:
+  explicit Logbook(const UIManager& ui);
+
+  /// For every frame.
+  void Watch();
+  void NoteProblem(std::string problem) { _record.problems.push_back(std::move(problem)); }
+  /// With where and when.
+  void NoteFailure(std::string_view reason);
+  Playthrough Close();
+
+private:
+  struct Obstacle {
+    Handle<Object> object;
+    std::string name;
+  };
+
+  const UIManager& _ui;
+  Playthrough _record;
+  std::vector<Obstacle> _obstacles;
+  Handle<Object> _poster;
+  Handle<Object> _loot;
+  double _start;
+};
+
+}  // namespace hn::autopilot

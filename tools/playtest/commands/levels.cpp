@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "content/world/world.h"
+#include "engine/core/assets.h"
+#include "player/items.h"
+#include "player/player_data_manager.h"
+#include "playtest/autopilot/autopilot.h"
+#include "playtest/command.h"
+#include "playtest/level_list.h"
+#include "playtest/parallel.h"
+
+namespace hn {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Tenths(float seconds) { return std::round(seconds * 10.0) / 10; }
+
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json();
+}
+
+void PrepareDriver(const CommandArguments& arguments) {
+  const int forklift = static_cast<int>(arguments.Number("--forklift", 0));
+  PlayerDataManager& player = Player();
+  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought);
+  player.items.ChangeCustomization(kSlotForklift, forklift);
+  player.settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(arguments.Number("--difficulty", 0)));
+  player.settings.ChangePlayerSettings(SETTING_CONTROLS_MODE, 2);
+  player.settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
+}
+
+Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) try {
+  // Read here first, so that a mistake in the file is reported as such.
+  LoadLevelFile(level.path);
+  DriverOptions options = arguments.driver;
+  options.dataDir.clear();
+  Driver driver(options);
+  driver.PrepareSave([&] { PrepareDriver(arguments); });
+  driver.ConnectGamepad();
+  LaunchLevel(driver, level);
+  Playthrough played = PlayLevel(driver);
+  for (const std::string& fault : driver.Faults()) played.problems.push_back("the game threw: " + fault);
+
+  const bool scored = level.group != "tutorial" && level.group != "training";
+  if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
+  if (const auto folder = arguments.options.find("--shots"); folder != arguments.options.end() && !played.problems.empty()) {
+    std::filesystem::create_directories(folder->second);
+    driver.Shot(folder->second / std::filesystem::path(level.path).filename().concat(".png"));
+  }
+  return played;
+} catch (const std::exception& error) {
+  return {.problems = {error.what()}};
+}
+
+Json Report(const ListedLevel& level, const Playthrough& played) {
+  return {{"group", level.group},
+          {"id", level.address.levelId},
+          {"template", level.path},
+          {"finished", played.finished},
+          {"stars", played.stars},
+          {"crashes", played.crashes},
+          {"seconds", Tenths(played.seconds)},
+          {"hard_limit", Tenths(played.hardLimit)},
+          {"letters", played.letters},
+          {"letters_seconds", played.lettersSeconds ? Json(Tenths(*played.lettersSeconds)) : Json()},
+          {"poster", OrNull(played.poster)},
+          {"loot", OrNull(played.loot)},
+          {"pallets", played.pallets},
+          {"problems", played.problems}};
+}
+
+bool PlayLevels(const CommandArguments& arguments) {
+  const std::vector<ListedLevel> levels = ChooseLevels(arguments.words);
+  const auto answers = RunInParallel(static_cast<int>(levels.size()), [&](int index) {
+    return Report(levels[index], Play(levels[index], arguments)).dump();
+  });
+  bool passed = true;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Json report = answers[i] ? Json::parse(*answers[i]) : Report(levels[i], {.problems = {"the game crashed"}});
+    std::cout << report.dump() << '\n';
+    passed = passed && report["problems"].empty();
+  }
+  return passed;
+}
+
+}  // namespace
+
+Command LevelsCommand() {
+  return {.name = "levels",
+          .help = "Let the autopilot play levels: ids, ranges, groups, w1..w10, seasons or file names",
+          .words = "WHICH",
+          .options = {"--forklift", "--difficulty", "--shots"},
+          .run = PlayLevels};
+}
+
+}  // namespace hn
