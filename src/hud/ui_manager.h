@@ -75,6 +75,9 @@ public:
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
 
+  /// Something other than the pause screen has the player's attention.
+  bool IsPopupUp() const;
+
   // IForkliftControls
   void EnterForklift(Forklift_Controller& forklift) override;
   bool GetControls(std::string_view control) const override;
@@ -133,8 +136,6 @@ public:
 private:
   void ConnectCollaborators();
   void DeactivateBeforeSummary();
-  /// Something other than the pause screen has the player's attention.
-  bool IsPopupUp() const;
 };
 
 }  // namespace hn

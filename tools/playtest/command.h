@@ -33,6 +33,7 @@ struct Command {
 
 Command BenchCommand();
 Command LayoutCommand();
+Command LevelsCommand();
 Command ModelsCommand();
 Command MonkeyCommand();
 Command PlanCommand();

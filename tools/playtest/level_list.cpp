@@ -17,6 +17,7 @@ bool ListedLevel::HasFile() const { return assets::Exists(fmt::format("levels/{}
 bool ListedLevel::IsMeantBy(std::string_view word) const {
   // These three borrow the id of another level.
   const bool hasOwnId = group != "daily" && group != "sandbox" && group != "random";
+  if (word.ends_with('*')) return Name().starts_with(word.substr(0, word.size() - 1));
   return word == group || word == Name() || (hasOwnId && word == std::to_string(address.levelId));
 }
 

@@ -20,7 +20,7 @@ struct ListedLevel {
   /// The last part of its path.
   std::string Name() const { return path.substr(path.find('/') + 1); }
   bool HasFile() const;
-  /// Whether `word` is its group, its id or its name.
+  /// Whether `word` is its group, its id, its name, or the start of its name and a '*'.
   bool IsMeantBy(std::string_view word) const;
 };
 

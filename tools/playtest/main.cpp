@@ -10,7 +10,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   return {
-      BenchCommand(), LayoutCommand(), ModelsCommand(), MonkeyCommand(), PlanCommand(), ScriptCommand(), ShotsCommand(),
+      BenchCommand(), LayoutCommand(), LevelsCommand(), ModelsCommand(), MonkeyCommand(), PlanCommand(), ScriptCommand(), ShotsCommand(),
   };
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/text.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/screen.h"
 
 namespace hn {
@@ -37,6 +38,11 @@ void PrintLook(const Line& line) {
   line.output += look.dump() + '\n';
 }
 
+void LetAutopilotPlay(const Line& line) {
+  const Playthrough played = PlayLevel(line.driver);
+  if (!played.finished) throw std::runtime_error(fmt::format("{}", fmt::join(played.problems, "; ")));
+}
+
 void MovePad(const Line& line) {
   line.driver.SetPad(line.Argument(0, PadNamed), line.Number(1));
   line.driver.Frames();
@@ -51,6 +57,7 @@ const std::map<std::string_view, void (*)(const Line&)> kCommands{
     {"key", [](const Line& line) { line.driver.Press(line.Argument(0, KeyNamed), line.Number(1)); }},
     {"pad", MovePad},
     {"shot", [](const Line& line) { line.driver.Shot(line.rest); }},
+    {"autopilot", LetAutopilotPlay},
     {"look", PrintLook},
     {"relaunch", [](const Line& line) { line.driver.Launch(); }},
 };

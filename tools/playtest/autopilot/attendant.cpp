@@ -29,7 +29,7 @@ void Attendant::ChooseGamepadInSettings() {
     _driver.Tap(button);
     _driver.Wait(0.5f);
   }
-  for (int i = 0; i < 2 && !_ui.IsUsingJoystickControls(); ++i) _driver.Tap("Steering/Button_Next");
+  for (int i = 0; i < 2 && !_ui.IsUsingJoystickControls(); ++i) _driver.Tap("Steering_Right");
   for (const char* button : {"Button_SettingsBack", "Button_Resume"}) {
     _driver.Wait(0.5f);
     _driver.Tap(button);

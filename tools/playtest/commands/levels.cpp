@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "content/world/world.h"
-#include "engine/core/assets.h"
 #include "player/items.h"
 #include "player/player_data_manager.h"
 #include "playtest/autopilot/autopilot.h"
@@ -28,7 +27,7 @@ void PrepareDriver(const CommandArguments& arguments) {
   const int forklift = static_cast<int>(arguments.Number("--forklift", 0));
   PlayerDataManager& player = Player();
   player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought);
-  player.items.ChangeCustomization(kSlotForklift, forklift);
+  player.items.ChangeCurrentCustomization(kSlotForklift, forklift);
   player.settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(arguments.Number("--difficulty", 0)));
   player.settings.ChangePlayerSettings(SETTING_CONTROLS_MODE, 2);
   player.settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
@@ -36,7 +35,7 @@ void PrepareDriver(const CommandArguments& arguments) {
 
 Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) try {
   // Read here first, so that a mistake in the file is reported as such.
-  LoadLevelFile(level.path);
+  world::LoadLevelFile(level.path);
   DriverOptions options = arguments.driver;
   options.dataDir.clear();
   Driver driver(options);
@@ -50,7 +49,7 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
   if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
   if (const auto folder = arguments.options.find("--shots"); folder != arguments.options.end() && !played.problems.empty()) {
     std::filesystem::create_directories(folder->second);
-    driver.Shot(folder->second / std::filesystem::path(level.path).filename().concat(".png"));
+    driver.Shot(std::filesystem::path(folder->second) / (level.Name() + ".png"));
   }
   return played;
 } catch (const std::exception& error) {
@@ -74,8 +73,18 @@ Json Report(const ListedLevel& level, const Playthrough& played) {
           {"problems", played.problems}};
 }
 
+std::vector<ListedLevel> ChosenLevels(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (LevelsMeantBy({&word, 1}).empty()) throw std::invalid_argument(fmt::format("'{}' names no level file", word));
+  }
+  std::vector<ListedLevel> levels = LevelsMeantBy(words);
+  // It has no end.
+  std::erase_if(levels, [](const ListedLevel& level) { return level.group == "sandbox"; });
+  return levels;
+}
+
 bool PlayLevels(const CommandArguments& arguments) {
-  const std::vector<ListedLevel> levels = ChooseLevels(arguments.words);
+  const std::vector<ListedLevel> levels = ChosenLevels(arguments.words);
   const auto answers = RunInParallel(static_cast<int>(levels.size()), [&](int index) {
     return Report(levels[index], Play(levels[index], arguments)).dump();
   });
@@ -92,7 +101,7 @@ bool PlayLevels(const CommandArguments& arguments) {
 
 Command LevelsCommand() {
   return {.name = "levels",
-          .help = "Let the autopilot play levels: ids, ranges, groups, w1..w10, seasons or file names",
+          .help = "Let the autopilot play levels: by id, group or file name ('Level_2_*')",
           .words = "WHICH",
           .options = {"--forklift", "--difficulty", "--shots"},
           .run = PlayLevels};

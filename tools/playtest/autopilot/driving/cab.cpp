@@ -11,10 +11,12 @@ Cab::Cab(Driver& driver, Forklift_Controller& forklift, std::function<bool()> at
 
 void Cab::Tick() {
   truck.Work();
+  const double before = Time().now;
   _driver.Frames();
   _seconds += Driver::kFrame;
   if (!_attend()) throw LevelOver();
-  traffic.Watch(Driver::kFrame);
+  // The world goes on behind a pop-up.
+  traffic.Watch(std::max(static_cast<float>(Time().now - before), Driver::kFrame));
   if (!truck.IsUpright()) throw Failure("the truck tipped over");
 }
 

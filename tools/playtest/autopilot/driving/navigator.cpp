@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "levels/rodeo/rodeo_props.h"
 #include "playtest/autopilot/failure.h"
 #include "playtest/autopilot/planning/travel_field.h"
@@ -98,6 +99,8 @@ int Navigator::Drive(const Trip& trip) {
       }
       continue;
     }
+    log::Info("[Autopilot] {:.1f} s, at {}: {} arcs and {:.1f} s to {}", _cab.Seconds(),
+              PlanPoint(truck.GetObject().Position()), plan->path.arcs.size(), plan->seconds, trip.destination);
     const Outcome outcome = Follow(*plan, trip);
     if (outcome == Outcome::Arrived) return plan->tag;
     if (outcome != Outcome::Stalled) continue;

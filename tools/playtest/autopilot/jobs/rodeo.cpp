@@ -12,7 +12,8 @@ namespace {
 /// Any faster, and a stop rolls the ball off the forks.
 constexpr float kSpeedWithBall = 0.9f;
 /// Between the tips of the tines and the middle of the hoop: how far the ball flies as it drops.
-constexpr float kThrow = 0.4f;
+constexpr float kThrow = 0.35f;
+constexpr float kRimAboveNet = 0.95f;
 
 Bounds WorldBounds(Object& object) { return SolidBounds(object, Transform{}); }
 
@@ -60,7 +61,7 @@ void SinkTheBall(Crew& crew) {
 
   const Object& net = *Scenes().FindWithTag(tags::kRodeoFinish);
   const Pose hoop{Flat(net.Position()), Pose::Of(net.World()).heading + kPi};
-  PointForksAt(crew, net, hoop.Ahead(-kThrow).position, hoop.heading, net.Position().y - ground + 0.5f);
+  PointForksAt(crew, net, hoop.Ahead(-kThrow).position, hoop.heading, net.Position().y - ground + kRimAboveNet);
   crew.cab.Press(Pad::East);
   crew.cab.Wait(8);
   throw Failure(Describe(ball) + " did not go in");
