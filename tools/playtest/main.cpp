@@ -10,7 +10,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
   return {
-      BenchCommand(), LayoutCommand(), LevelsCommand(), ModelsCommand(), MonkeyCommand(), PlanCommand(), ScriptCommand(), ShotsCommand(),
+      BenchCommand(),  LayoutCommand(), LevelsCommand(), ModelsCommand(),
+      MonkeyCommand(), PlanCommand(),   ScriptCommand(), ShotsCommand(),
   };
 }
 

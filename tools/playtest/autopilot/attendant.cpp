@@ -8,9 +8,8 @@
 namespace hn::autopilot {
 namespace {
 
-constexpr std::string_view kWaysOn[] = {"Button_Start",   "Button_GamepadYes",    "Button_SoundOn",
-                                        "Button_UseGamepad", "Button_GotIt",      "Button_ClaimPoster",
-                                        "Button_OpenBox", "Button_CollectReward"};
+constexpr std::string_view kWaysOn[] = {"Button_Start", "Button_GamepadYes",  "Button_SoundOn", "Button_UseGamepad",
+                                        "Button_GotIt", "Button_ClaimPoster", "Button_OpenBox", "Button_CollectReward"};
 constexpr int kLooksAtAPopup = 100;
 
 }  // namespace

@@ -12,6 +12,8 @@ std::string PlanPoint(Vec3 position) {
   return fmt::format("{:g},{:g}", cells(position.x), cells(-position.z));
 }
 
-std::string Describe(const Object& object) { return fmt::format("{} at {}", object.Name(), PlanPoint(object.Position())); }
+std::string Describe(const Object& object) {
+  return fmt::format("{} at {}", object.Name(), PlanPoint(object.Position()));
+}
 
 }  // namespace hn::autopilot

@@ -47,7 +47,8 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
 
   const bool scored = level.group != "tutorial" && level.group != "training";
   if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
-  if (const auto folder = arguments.options.find("--shots"); folder != arguments.options.end() && !played.problems.empty()) {
+  if (const auto folder = arguments.options.find("--shots");
+      folder != arguments.options.end() && !played.problems.empty()) {
     std::filesystem::create_directories(folder->second);
     driver.Shot(std::filesystem::path(folder->second) / (level.Name() + ".png"));
   }

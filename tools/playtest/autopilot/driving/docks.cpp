@@ -38,7 +38,8 @@ std::vector<Goal> Docks::Goals(const ObstacleMap& map, const Footprint& footprin
 void Docks::KeepReachable(const TravelField& field) {
   std::erase_if(open, [&](const Dock& dock) {
     if (field.Reaches(dock.Mouth().position)) return false;
-    reasons += fmt::format("; from the {}: no way leads to {}", SideOf(dock.pose), PlanPoint(Raised(dock.Mouth().position, 0)));
+    reasons += fmt::format("; from the {}: no way leads to {}", SideOf(dock.pose),
+                           PlanPoint(Raised(dock.Mouth().position, 0)));
     return true;
   });
 }

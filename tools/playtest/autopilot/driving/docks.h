@@ -54,8 +54,8 @@ public:
 private:
   struct Wish {
     Pose pose;
-    float height = 0;  // of the lift's zero, in the world
-    Bounds load;       // carried in
+    float height = 0;          // of the lift's zero, in the world
+    Bounds load;               // carried in
     Object* pallet = nullptr;  // carried out
     float handicap = 0;
   };

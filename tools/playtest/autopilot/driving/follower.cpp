@@ -21,7 +21,8 @@ Follower::Follower(Truck& truck, const Path& path, const SpeedLimit& limit) : _t
     const int count = IsEmpty(arc) ? -1 : static_cast<int>(std::ceil(std::abs(arc.length) / kMarkSpacing));
     for (int i = 0; i <= count; ++i) {
       const float part = arc.length * static_cast<float>(i) / static_cast<float>(count);
-      _marks.push_back({pose.After({arc.curvature, part}), arc.curvature, std::copysign(1.0f, arc.length), along + std::abs(part)});
+      _marks.push_back(
+          {pose.After({arc.curvature, part}), arc.curvature, std::copysign(1.0f, arc.length), along + std::abs(part)});
     }
     pose = pose.After(arc);
     along += std::abs(arc.length);

@@ -37,9 +37,9 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
       return dock;
     }
     if (attempt == kMostLineUps) throw Failure(fmt::format("cannot line up with {}", name));
-    _navigator.Drive({.destination = name,
-                      .goals = docks.Goals(map, truck.GetFootprint()),
-                      .liftAt = [&](int tag) { return docks.open[tag].lift; }});
+    _navigator.Drive({.destination = name, .goals = docks.Goals(map, truck.GetFootprint()), .liftAt = [&](int tag) {
+                        return docks.open[tag].lift;
+                      }});
   }
 }
 
@@ -70,7 +70,8 @@ void ForkWork::BackOut(float least) {
 void ForkWork::PickUp(Object& pallet) {
   Truck& truck = _cab.truck;
   const std::string name = Describe(pallet);
-  const Dock dock = LineUp(name, [&](const DockFinder& finder) { return finder.ToPickUp(pallet); }, kPocketTolerance);
+  const Dock dock = LineUp(
+      name, [&](const DockFinder& finder) { return finder.ToPickUp(pallet); }, kPocketTolerance);
   Enter(dock, name);
 
   const float ground = truck.GetObject().Position().y;
@@ -119,7 +120,8 @@ void ForkWork::SetDown(const Transform& place, const std::string& name, const Do
 
 void ForkWork::Touch(const Object& thing, const Bounds& bounds, const std::function<bool()>& done) {
   const std::string name = Describe(thing);
-  const Dock dock = LineUp(name, [&](const DockFinder& finder) { return finder.ToTouch(bounds); }, kPlaceTolerance);
+  const Dock dock = LineUp(
+      name, [&](const DockFinder& finder) { return finder.ToTouch(bounds); }, kPlaceTolerance);
   Enter(dock, name, done);
   const bool touched = _cab.WaitUntil(done, 0.3f);
   BackOut(0);

@@ -115,7 +115,8 @@ Navigator::Outcome Navigator::Follow(const Plan& plan, const Trip& trip) {
   const Footprint footprint = truck.GetFootprint();
   const Handling handling = truck.GetHandling();
   const ObstacleMap map = Map(_cab.surroundings);
-  Follower follower(truck, plan.path, [&](const Pose& pose) { return handling.SpeedInGap(map.Clearance(footprint, pose)); });
+  Follower follower(truck, plan.path,
+                    [&](const Pose& pose) { return handling.SpeedInGap(map.Clearance(footprint, pose)); });
 
   truck.wantedLift = Truck::kTravelLift;
   bool liftDecided = !trip.liftAt;
@@ -133,7 +134,9 @@ Navigator::Outcome Navigator::Follow(const Plan& plan, const Trip& trip) {
     }
     const bool givesWay = _cab.traffic.MustGiveWay(footprint, follower.Ahead());
     const float crossing = _cab.traffic.SpeedToCross(footprint, follower.Ahead(), trip.liftAt ? kDockingSeconds : 0);
-    heldUp = givesWay ? heldUp + Driver::kFrame : crossing == 0 ? heldUp + Driver::kFrame * kPatience / kLongestWait : 0;
+    heldUp = givesWay        ? heldUp + Driver::kFrame
+             : crossing == 0 ? heldUp + Driver::kFrame * kPatience / kLongestWait
+                             : 0;
     follower.Steer(givesWay ? 0 : std::min(crossing, SpeedWithLift(truck.Lift())));
     if (heldUp > kPatience || follower.Error() > kLostTrack) return Outcome::Replan;
   }
@@ -164,7 +167,8 @@ bool Navigator::HasHeadroom(std::span<const Follower::Mark> ahead, float lift) c
   for (std::size_t i = 0; i < ahead.size(); i += 6) {
     const Pose& pose = ahead[i].pose;
     const Vec3 centre = Raised(pose.ToWorld(Flat(forks.Center())), ground + forks.Center().y);
-    const bool level = std::abs(_cab.surroundings.GetTerrain().HeightAt(pose.position).value_or(ground) - ground) < 0.03f;
+    const bool level =
+        std::abs(_cab.surroundings.GetTerrain().HeightAt(pose.position).value_or(ground) - ground) < 0.03f;
     if (!level || _cab.surroundings.FindIn({BoxShape{forks.Size()}, centre, pose.Rotation()})) return false;
   }
   return true;
@@ -174,7 +178,8 @@ bool Navigator::DriveStraight(const Pose& end, float speed, const std::function<
   Truck& truck = _cab.truck;
   const float length = -end.ToLocal(truck.GetPose().position).y;
   const Footprint footprint = truck.GetFootprint();
-  Follower follower(truck, {end.Ahead(-length), {{0, length}}}, [&](const Pose&) { return std::min(speed, truck.speedLimit); });
+  Follower follower(truck, {end.Ahead(-length), {{0, length}}},
+                    [&](const Pose&) { return std::min(speed, truck.speedLimit); });
   const float giveUp = _cab.Seconds() + 30;
   for (StallWatch watch; !follower.HasArrived() && !(done && done()); _cab.Tick()) {
     if (watch.HasStalled(truck) || _cab.Seconds() > giveUp) return false;
@@ -192,8 +197,9 @@ std::vector<Goal> Navigator::GoalsInto(const Bounds& target, const Bounds& probe
   const Vec2 reach = glm::max(Flat(probe.Size()) / 2.0f + slack, Vec2(0));
   const Vec2 sideways(std::max(probe.Size().x / 2 + std::min(slack, 0.1f), 0.0f), 0);
   const Vec2 ahead(0, reach.y);
-  const std::pair<Vec2, float> spots[] = {{ahead, 0}, {-ahead, 0.5f}, {Vec2(0), 0.5f}, {ahead * 0.7f + sideways, 1},
-                                          {ahead * 0.7f - sideways, 1}, {{reach.x, 0}, 1}, {{-reach.x, 0}, 1}};
+  const std::pair<Vec2, float> spots[] = {
+      {ahead, 0},        {-ahead, 0.5f},    {Vec2(0), 0.5f}, {ahead * 0.7f + sideways, 1}, {ahead * 0.7f - sideways, 1},
+      {{reach.x, 0}, 1}, {{-reach.x, 0}, 1}};
   std::vector<Goal> goals;
   for (int i = 0; i < kHeadings; ++i) {
     for (const auto& [spot, seconds] : spots) {
@@ -215,7 +221,8 @@ void Navigator::DriveInto(const Object& owner, const Bounds& target, const Bound
   // It was inside from the start, or only grazed it: out, and in again.
   std::vector<Goal> around = GoalsInto({target.min - 3.0f, target.max + 3.0f}, probe);
   std::erase_if(around, [&](const Goal& goal) {
-    return _cab.truck.GetFootprint().DistanceTo(goal.pose, Flat(target.Center())) < glm::length(Flat(target.Size())) / 2;
+    return _cab.truck.GetFootprint().DistanceTo(goal.pose, Flat(target.Center())) <
+           glm::length(Flat(target.Size())) / 2;
   });
   Drive({.destination = "the side of " + Describe(owner), .goals = around, .done = done, .target = &owner});
   Drive({.destination = Describe(owner), .goals = GoalsInto(target, probe), .done = done, .target = &owner});
@@ -232,7 +239,8 @@ void Navigator::OpenDoor(BigDoor& button) {
 void Navigator::FailForLackOfWay(const Trip& trip) const {
   const Truck& truck = _cab.truck;
   const TravelField field(Map(_cab.surroundings), {truck.GetPose().position});
-  const bool connected = std::ranges::any_of(trip.goals, [&](const Goal& goal) { return field.Reaches(goal.pose.position); });
+  const bool connected =
+      std::ranges::any_of(trip.goals, [&](const Goal& goal) { return field.Reaches(goal.pose.position); });
   throw Failure(fmt::format("no way to {}{}: {}", trip.destination, truck.Load() ? " with a load" : "",
                             connected ? "a gap is too narrow, or there is no room to turn" : "it is walled off"));
 }

@@ -122,8 +122,11 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
   const float room = ahead[std::min(i, ahead.size() - 1)].along - ahead[0].along;
   for (; i < ahead.size() && IsExposed(footprint, ahead[i].pose); i += kStride) {
     // The times are those of a truck that is already rolling.
-    const float seconds = (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.2f + (i + kStride >= ahead.size() ? stay : 0);
-    const auto endangers = [&](const Mover& mover) { return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds); };
+    const float seconds =
+        (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.2f + (i + kStride >= ahead.size() ? stay : 0);
+    const auto endangers = [&](const Mover& mover) {
+      return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
+    };
     if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.25f, 0.0f));
   }
   return kNoCap;

@@ -17,7 +17,8 @@ constexpr float kThickestTine = 0.12f;
 
 Bounds BoundsIn(const Transform& frame, const Collider& collider) {
   Bounds bounds;
-  for (Vec3 corner : collider.Placed().Corners()) bounds.Add(glm::conjugate(frame.rotation) * (corner - frame.position));
+  for (Vec3 corner : collider.Placed().Corners())
+    bounds.Add(glm::conjugate(frame.rotation) * (corner - frame.position));
   return bounds;
 }
 

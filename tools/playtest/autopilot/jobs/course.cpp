@@ -23,9 +23,11 @@ Bounds Probe(const Truck& truck, const char* tag) {
 }  // namespace
 
 void PassCheckpoints(Crew& crew, const DeliveryFlow& flow, const char* tag) {
-  for (int next = flow._currentCheckpoint; next >= 0 && next < std::ssize(flow._Checkpoints); next = flow._currentCheckpoint) {
+  for (int next = flow._currentCheckpoint; next >= 0 && next < std::ssize(flow._Checkpoints);
+       next = flow._currentCheckpoint) {
     Object& gate = flow._Checkpoints[next]->Owner();
-    crew.navigator.DriveInto(gate, TriggerBounds(gate), Probe(crew.truck, tag), [&] { return flow._currentCheckpoint != next; });
+    crew.navigator.DriveInto(gate, TriggerBounds(gate), Probe(crew.truck, tag),
+                             [&] { return flow._currentCheckpoint != next; });
   }
 }
 

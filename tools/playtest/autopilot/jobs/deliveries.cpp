@@ -85,7 +85,8 @@ void Deliveries::FollowHint(const SolutionStep& step) {
 }
 
 Deliveries::Job Deliveries::JobOf(std::size_t index) const {
-  return {&_flow._pallets[index]->Owner(), _flow._palletsDeliveryLocations[IsReversed(_flow) ? 0 : index]->World(), index};
+  return {&_flow._pallets[index]->Owner(), _flow._palletsDeliveryLocations[IsReversed(_flow) ? 0 : index]->World(),
+          index};
 }
 
 std::vector<Deliveries::Job> Deliveries::Pending() const {
@@ -133,7 +134,8 @@ std::optional<Deliveries::Job> Deliveries::Choose(std::string& reasons) {
 }
 
 int Deliveries::CountPossible(const std::vector<Job>& jobs, const Outlook& outlook) const {
-  int count = _flow._finishLocation && outlook.DistanceTo(Flat(_flow._finishLocation->Position())) != TravelField::kUnreachable;
+  int count =
+      _flow._finishLocation && outlook.DistanceTo(Flat(_flow._finishLocation->Position())) != TravelField::kUnreachable;
   for (const Job& job : jobs) {
     count += !outlook.ToPickUp(*job.pallet).open.empty() + !outlook.ToSetDown(*job.pallet, job.place).open.empty();
   }
@@ -176,7 +178,8 @@ void Deliveries::Deliver(const Job& job) {
   if (job.index == 0) PassCheckpoints(_crew, _flow, tags::kRodeoPallet);
   const std::vector<Dock> harmless = IsReversed(_flow) ? std::vector<Dock>() : HarmlessDocks(job);
   _crew.forks.SetDown(job.place, PlaceName(job.place), [&](const Dock& dock) {
-    return std::ranges::any_of(harmless, [&](const Dock& good) { return glm::dot(good.pose.Forward(), dock.pose.Forward()) > 0.9f; });
+    return std::ranges::any_of(
+        harmless, [&](const Dock& good) { return glm::dot(good.pose.Forward(), dock.pose.Forward()) > 0.9f; });
   });
   if (!_crew.cab.WaitUntil([&] { return _flow._palletsDeliveryStatus[job.index]; }, 2)) {
     throw Failure(fmt::format("{} does not count as delivered to {}", Describe(*job.pallet), PlaceName(job.place)));
@@ -184,7 +187,9 @@ void Deliveries::Deliver(const Job& job) {
 }
 
 bool Deliveries::WaitForMachines() {
-  const auto allRest = [&] { return std::ranges::none_of(Pending(), [](const Job& job) { return IsMoving(*job.pallet); }); };
+  const auto allRest = [&] {
+    return std::ranges::none_of(Pending(), [](const Job& job) { return IsMoving(*job.pallet); });
+  };
   const std::size_t pending = Pending().size();
   _crew.cab.surroundings.Update();
   if (!_crew.cab.WaitUntil(allRest, kLongestRide)) return false;

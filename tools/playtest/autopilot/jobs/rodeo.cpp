@@ -19,8 +19,10 @@ Bounds WorldBounds(Object& object) { return SolidBounds(object, Transform{}); }
 
 /// Lines up along `heading` and drives in until the tips of the tines are at `tips`.
 void PointForksAt(Crew& crew, const Object& target, Vec2 tips, float heading, float lift) {
-  const Dock dock{.pose = Pose{tips, heading}.Ahead(-crew.truck.GetMeasures().tines.max.z), .lift = lift, .length = 1.5f};
-  crew.forks.LineUp(Describe(target), [&](const DockFinder&) { return Docks{{dock}}; }, 0.06f);
+  const Dock dock{
+      .pose = Pose{tips, heading}.Ahead(-crew.truck.GetMeasures().tines.max.z), .lift = lift, .length = 1.5f};
+  crew.forks.LineUp(
+      Describe(target), [&](const DockFinder&) { return Docks{{dock}}; }, 0.06f);
   crew.navigator.DriveStraight(dock.pose, 0.6f);
 }
 
@@ -74,7 +76,8 @@ void Stack(Crew& crew, const RodeoLevelManager& rodeo) {
   std::erase(loose, top);
   while (!loose.empty()) {
     const Outlook outlook(crew);
-    Object* next = std::ranges::min(loose, {}, [&](Object* pallet) { return outlook.DistanceTo(outlook.ToPickUp(*pallet)); });
+    Object* next =
+        std::ranges::min(loose, {}, [&](Object* pallet) { return outlook.DistanceTo(outlook.ToPickUp(*pallet)); });
     crew.forks.PickUp(*next);
     crew.forks.SetDown({Raised(Flat(top->Position()), WorldBounds(*top).max.y), top->Rotation()}, "the stack");
     std::erase(loose, top = next);

@@ -44,12 +44,17 @@ void Survival::Run(Finds& finds, const std::function<bool()>& startNextRound) {
 
 Object* Survival::NextToClear() const {
   Object* nearest = nullptr;
-  const auto distance = [&](const Object* pallet) { return glm::distance(pallet->Position(), _crew.truck.GetObject().Position()); };
+  const auto distance = [&](const Object* pallet) {
+    return glm::distance(pallet->Position(), _crew.truck.GetObject().Position());
+  };
   for (const auto* contact : Scenes().FindComponents<paletaDolna>()) {
     Object& pallet = contact->Owner();
     const bool settled = contact->HasLanded() && glm::length(pallet.Get<RigidBody>()->Velocity()) < 0.05f;
-    const auto isUnder = [&](const Pose& drop) { return glm::distance(drop.position, Flat(pallet.Position())) < kDropRadius - 0.2f; };
-    if (settled && std::ranges::any_of(_drops, isUnder) && (!nearest || distance(&pallet) < distance(nearest))) nearest = &pallet;
+    const auto isUnder = [&](const Pose& drop) {
+      return glm::distance(drop.position, Flat(pallet.Position())) < kDropRadius - 0.2f;
+    };
+    if (settled && std::ranges::any_of(_drops, isUnder) && (!nearest || distance(&pallet) < distance(nearest)))
+      nearest = &pallet;
   }
   return nearest;
 }
@@ -92,10 +97,15 @@ Transform Survival::ChooseStorage() const {
       if (room < std::min(half.x, half.y) + kGap || room > half.y + kGap + 2 * kSpacing) continue;
       for (int quarter = 0; quarter < 4; ++quarter) {
         const Pose spot{{x, z}, static_cast<float>(quarter) * kPi / 2};
-        const auto isSnug = [&](Vec2 side) { return map.DistanceAt(spot.ToWorld(side * (half + kGap + 2 * kSpacing))) < 0.1f; };
+        const auto isSnug = [&](Vec2 side) {
+          return map.DistanceAt(spot.ToWorld(side * (half + kGap + 2 * kSpacing))) < 0.1f;
+        };
         const Pose truck{spot.ToWorld(-Flat(load.Center())), spot.heading};
-        if (!isSnug({0, 1}) || map.Clearance(footprint, truck) < kGap || map.Clearance(footprint, truck.Ahead(-1.8f)) < kGap) continue;
-        const float cost = outlook.DistanceTo(truck.position) + Nuisance(spot.position) - 3 * (isSnug({1, 0}) + isSnug({-1, 0}));
+        if (!isSnug({0, 1}) || map.Clearance(footprint, truck) < kGap ||
+            map.Clearance(footprint, truck.Ahead(-1.8f)) < kGap)
+          continue;
+        const float cost =
+            outlook.DistanceTo(truck.position) + Nuisance(spot.position) - 3 * (isSnug({1, 0}) + isSnug({-1, 0}));
         if (cost != TravelField::kUnreachable) spots.emplace_back(cost, spot);
       }
     }
@@ -104,7 +114,8 @@ Transform Survival::ChooseStorage() const {
 
   std::vector<Vec2> refused;
   for (const auto& [cost, spot] : spots) {
-    if (std::ranges::any_of(refused, [at = spot.position](Vec2 other) { return glm::distance(other, at) < 0.7f; })) continue;
+    if (std::ranges::any_of(refused, [at = spot.position](Vec2 other) { return glm::distance(other, at) < 0.7f; }))
+      continue;
     const Pose truck{spot.ToWorld(-Flat(load.Center())), spot.heading};
     const auto ground = outlook.GetSurroundings().GetTerrain().HeightAt(spot.position);
     if (ground && LeavesAllWaysOpen(outlook, {truck})) return {Raised(spot.position, *ground), spot.Rotation()};

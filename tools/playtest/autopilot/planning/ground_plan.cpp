@@ -40,7 +40,8 @@ Outline::Outline(const std::vector<Vec3>& points) {
   for (int half = 0; half < 2; ++half) {
     const std::size_t base = _corners.size();
     for (Vec2 point : sorted) {
-      while (_corners.size() >= base + 2 && Cross(_corners.back() - _corners.end()[-2], point - _corners.back()) < 1e-6f) {
+      while (_corners.size() >= base + 2 &&
+             Cross(_corners.back() - _corners.end()[-2], point - _corners.back()) < 1e-6f) {
         _corners.pop_back();
       }
       _corners.push_back(point);

@@ -11,7 +11,8 @@ float Footprint::Reach() const {
 float Footprint::DistanceTo(const Pose& pose, Vec2 point) const {
   const Vec2 local = pose.ToLocal(point);
   float nearest = std::numeric_limits<float>::max();
-  for (const Rect& part : parts) nearest = std::min(nearest, glm::distance(local, glm::clamp(local, part.Min(), part.Max())));
+  for (const Rect& part : parts)
+    nearest = std::min(nearest, glm::distance(local, glm::clamp(local, part.Min(), part.Max())));
   return nearest;
 }
 

@@ -36,7 +36,8 @@ public:
       const float turn = std::abs(Wrapped(node.pose.heading - pose.heading));
       const float aside = std::abs(pose.ToLocal(node.pose.position).x);
       const float guess = node.seconds + distance / _road.TopSpeed() + turn;
-      if (tree[index].seconds + guess < _seconds) partners.emplace_back(guess + turn + 6 * aside / (distance + 1), candidate);
+      if (tree[index].seconds + guess < _seconds)
+        partners.emplace_back(guess + turn + 6 * aside / (distance + 1), candidate);
     }
     std::ranges::sort(partners);
     std::size_t tried = 0;

@@ -51,7 +51,8 @@ float Road::Seconds(const Pose& from, const Arc& arc, bool rewinding) const {
     const bool leaving = glm::distance(pose.position, _start) < kLeavingDistance;
     if (clearance < (leaving ? _startMargin : kMargin)) return kBlocked;
     // Beyond the time it takes, a near miss costs some risk.
-    seconds += stride * (1 / std::min(turnSpeed, _handling.SpeedInGap(clearance)) + (ObstacleMap::kRoomy - clearance) * sweep);
+    seconds +=
+        stride * (1 / std::min(turnSpeed, _handling.SpeedInGap(clearance)) + (ObstacleMap::kRoomy - clearance) * sweep);
     if (_map.IsShunned(_footprint, pose)) seconds += stride * sweep * kShunnedToll;
   }
   return seconds * (arc.length < 0 ? kReversingFactor : 1);

@@ -11,7 +11,7 @@ namespace hn::autopilot {
 
 /// How a truck is driven. The planner prices its moves by the same speeds that the driver then keeps.
 struct Handling {
-  float topSpeed = 3.3f;     ///< m/s.
+  float topSpeed = 3.3f;      ///< m/s.
   float tightestTurn = 1.2f;  ///< Radius at the front axle.
 
   float SpeedInTurn(float curvature) const;

@@ -17,7 +17,9 @@ constexpr Grain kLandmarkGrain{1.0f, 8, 0};
 constexpr float kTightClearance = 0.3f;
 
 std::uint64_t Key(const Pose& pose, const Grain& grain) {
-  const auto bin = [](float value) { return static_cast<std::uint64_t>(static_cast<int>(std::floor(value + 0.5f)) & 0xFFFF); };
+  const auto bin = [](float value) {
+    return static_cast<std::uint64_t>(static_cast<int>(std::floor(value + 0.5f)) & 0xFFFF);
+  };
   const auto heading = bin((Wrapped(pose.heading) / (2 * kPi) + 1) * grain.headings) % grain.headings;
   return bin(pose.position.x / grain.metres) << 48 | bin(pose.position.y / grain.metres) << 32 | heading << 16 |
          static_cast<std::uint64_t>(grain.headings) << 1;
@@ -46,7 +48,8 @@ bool SearchTree::Grow(float limit) {
 
   const auto& radii = _road.Radii();
   for (float length : {grain.stride, -grain.stride}) {
-    for (float curvature : {0.0f, 1 / radii[0], -1 / radii[0], 1 / radii[1], -1 / radii[1], 1 / radii[2], -1 / radii[2]}) {
+    for (float curvature :
+         {0.0f, 1 / radii[0], -1 / radii[0], 1 / radii[1], -1 / radii[1], 1 / radii[2], -1 / radii[2]}) {
       const Arc arc{curvature, length};
       const Pose pose = node.pose.After({curvature, _backward ? -length : length});
       if (_grown.contains(Key(pose, grain) | (length < 0))) continue;
