@@ -82,7 +82,7 @@ Object& AddTrajectoryLine(Object& truck, std::string name, float start, float le
   Object& line = truck.AddChild(std::move(name), {0, 0.03f, start});
   auto& renderer = line.Add<LineRenderer>();
   renderer.width = 0.14f;
-  renderer.endColor = kWhite.WithAlpha(0);
+  renderer.endColor = kWhite.WithAlpha(0.12f);
   auto& curve = line.Add<LinesRender>();
   curve.p0 = line.AddChild("Start");
   curve.p1 = line.AddChild("Middle", {0, 0, length / 2});
