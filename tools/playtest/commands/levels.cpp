@@ -26,7 +26,7 @@ Json OrNull(const std::optional<T>& value) {
 void PrepareDriver(const CommandArguments& arguments) {
   const int forklift = static_cast<int>(arguments.Number("--forklift", 0));
   PlayerDataManager& player = Player();
-  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought);
+  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought + static_cast<int>(arguments.Number("--tier", 0)));
   player.items.ChangeCurrentCustomization(kSlotForklift, forklift);
   player.settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(arguments.Number("--difficulty", 0)));
   player.settings.ChangePlayerSettings(SETTING_CONTROLS_MODE, 2);
@@ -104,7 +104,7 @@ Command LevelsCommand() {
   return {.name = "levels",
           .help = "Let the autopilot play levels: by id, group or file name ('Level_2_*')",
           .words = "WHICH",
-          .options = {"--forklift", "--difficulty", "--shots"},
+          .options = {"--forklift", "--tier", "--difficulty", "--shots"},
           .run = PlayLevels};
 }
 
