@@ -61,6 +61,8 @@ void StaticBatch::MergeIfStale() {
   std::vector<MeshRenderer*> renderers;
   Adopt(Owner(), renderers);
   _members.assign(renderers.begin(), renderers.end());
+  // Cameras look down, so what is high hides what is low and saves shading it.
+  std::ranges::stable_sort(renderers, {}, [](const MeshRenderer* renderer) { return -renderer->WorldBounds().max.y; });
 
   std::map<std::tuple<MaterialRef, bool, bool, int, int>, MeshBuilder> builders;
   for (const MeshRenderer* renderer : renderers) {

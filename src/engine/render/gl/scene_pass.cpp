@@ -15,6 +15,8 @@ enum TextureUnit : int { kPictureUnit, kPaletteUnit, kShadowUnit };
 constexpr float kHoleRadius = 2.5f;
 constexpr float kHoleLift = 0.9f;
 
+constexpr float kHighestFloor = 0.3f;
+
 bool IsOpaque(const DrawList::Item& item) { return item.material->blend == Material::Blend::Opaque; }
 
 // The shader mixes light in linear space, for which squaring is close enough.
@@ -33,6 +35,15 @@ unsigned VariantOf(const DrawList::Item& item, const View& view, unsigned shadow
   unsigned variant = item.material->lit ? shadowSwitches : 0;
   if (item.material->mainTexture) variant |= IsOpaque(item) ? kTextured | kCutOut : kTextured;
   return MayHideFocus(item, view) ? variant | kHole : variant;
+}
+
+// Solid things go first, like with like. Floors follow from the highest down, by when most of each is hidden and need
+// not be shaded. What can be seen through comes last, from the back.
+auto DrawingOrder(const DrawList::Item& item, unsigned variant, float distance) {
+  using Key = std::tuple<int, float, unsigned, const Material*, const Mesh*>;
+  if (!IsOpaque(item)) return Key(2, -distance, 0, nullptr, nullptr);
+  const bool isFloor = !item.castsShadows && item.bounds.max.y < kHighestFloor;
+  return Key(isFloor, isFloor ? -item.bounds.max.y : 0, variant, item.material.get(), item.mesh.get());
 }
 
 }  // namespace
@@ -63,13 +74,7 @@ void ScenePass::Draw(const DrawList& list, const View& view, const Quality& qual
 
   const unsigned shadowSwitches = !shadows ? 0u : quality.softerShadows ? kShadowed | kSofter : kShadowed;
   for (Entry& entry : entries) entry.variant = VariantOf(*entry.item, view, shadowSwitches);
-  // Opaque things that cast no shadow are mostly floors: drawn late, much of them is hidden and need not be shaded.
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-    const DrawList::Item& item = *entry.item;
-    using Key = std::tuple<bool, float, bool, unsigned, const Material*, const Mesh*>;
-    if (!IsOpaque(item)) return Key(true, -entry.distance, false, 0, nullptr, nullptr);
-    return Key(false, 0, !item.castsShadows, entry.variant, item.material.get(), item.mesh.get());
-  });
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return DrawingOrder(*entry.item, entry.variant, entry.distance); });
 
   bindTarget();
   const Color& background = view.background;
