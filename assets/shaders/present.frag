@@ -20,7 +20,7 @@ vec4 Picture() {
   return (At(reach) + At(-reach)) * 0.5;
 }
 #else
-vec4 Picture() { return At(vec2(0.0)); }
+vec4 Picture() { return texelFetch(u_picture, ivec2(v_uv / u_texel), 0); }
 #endif
 
 void main() {

@@ -28,7 +28,7 @@ void main() {
 #endif
   out_color = v_color;
 #if SHADOWED && SOFTER
-  out_color.rgb += v_sunlight * (0.25 * (Sunlit(-0.9, -0.4) + Sunlit(0.9, 0.4) + Sunlit(-0.4, 0.9) + Sunlit(0.4, -0.9)));
+  out_color.rgb += v_sunlight * (0.5 * (Sunlit(-0.5, -0.5) + Sunlit(0.5, 0.5)));
 #elif SHADOWED
   out_color.rgb += v_sunlight * Sunlit(0.0, 0.0);
 #endif

@@ -12,10 +12,10 @@ Object& AddPiece(Object& parent, std::string_view model, Vec3 position, Quat rot
   return piece;
 }
 
-Object& AddBatch(Object& parent, std::string name, float chunkSize) {
+Object& AddBatch(Object& parent, std::string name) {
   Object& batch = parent.AddChild(std::move(name));
   batch.SetTag(tags::kWalls);
-  batch.Add<StaticBatch>().chunkSize = chunkSize;
+  batch.Add<StaticBatch>();
   return batch;
 }
 

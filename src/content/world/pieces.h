@@ -19,7 +19,7 @@ inline Quat Facing(Side side) { return Euler(0, YawOf(side), 0); }
 Object& AddPiece(Object& parent, std::string_view model, Vec3 position = Vec3(0), Quat rotation = kNoRotation);
 
 /// A child whose models are merged into few draws, because none of them will move.
-Object& AddBatch(Object& parent, std::string name, float chunkSize = 24);
+Object& AddBatch(Object& parent, std::string name);
 /// Lets the forklift show through the models on and below `object`.
 void MakeSeeThrough(Object& object);
 /// The models on and below `object` cast no shadows.

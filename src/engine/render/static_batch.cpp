@@ -13,8 +13,29 @@
 namespace hn {
 namespace {
 
-// Pictures are few and each needs a call of its own, so they are not split up as finely.
-constexpr float kTexturedChunkSize = 64;
+// Smaller chunks cull better, larger ones need fewer draw calls.
+constexpr int kChunkTriangles = 1800;
+
+struct Member {
+  const MeshRenderer* renderer;
+  Bounds bounds;
+};
+
+// Halves the members across their longer side until each lot is light enough to be a chunk.
+void Divide(std::span<Member> members, std::vector<std::span<Member>>& lots) {
+  int triangles = 0;
+  Bounds centers;
+  for (const Member& member : members) {
+    triangles += member.renderer->SharedMesh()->TriangleCount();
+    centers.Add(member.bounds.Center());
+  }
+  const int axis = centers.Size().x > centers.Size().z ? 0 : 2;
+  if (triangles <= kChunkTriangles || centers.Size()[axis] < 2) return lots.push_back(members);
+  const auto isLow = [&](const Member& member) { return member.bounds.Center()[axis] < centers.Center()[axis]; };
+  const size_t lowCount = std::ranges::stable_partition(members, isLow).begin() - members.begin();
+  Divide(members.first(lowCount), lots);
+  Divide(members.subspan(lowCount), lots);
+}
 
 // Leaves out the faces that lie on the floor, where no one can see them.
 MeshRef WithoutSoles(const Mesh& mesh) {
@@ -46,7 +67,7 @@ void StaticBatch::Adopt(Object& object, std::vector<MeshRenderer*>& merged) {
   for (const auto& component : object.Components()) {
     auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
     if (!renderer) continue;
-    const bool suits = renderer->_mesh && renderer->_mesh->Joints().empty() && !renderer->_ownMesh &&
+    const bool suits = renderer->_mesh && renderer->_mesh->TriangleCount() > 0 && renderer->_mesh->Joints().empty() && !renderer->_ownMesh &&
                        renderer->_material && !renderer->_ownMaterial &&
                        renderer->_material->blend == Material::Blend::Opaque;
     renderer->_batch = suits ? this : nullptr;
@@ -61,19 +82,24 @@ void StaticBatch::MergeIfStale() {
   std::vector<MeshRenderer*> renderers;
   Adopt(Owner(), renderers);
   _members.assign(renderers.begin(), renderers.end());
-  // Cameras look down, so what is high hides what is low and saves shading it.
-  std::ranges::stable_sort(renderers, {}, [](const MeshRenderer* renderer) { return -renderer->WorldBounds().max.y; });
 
-  std::map<std::tuple<MaterialRef, bool, bool, int, int>, MeshBuilder> builders;
+  std::map<std::tuple<MaterialRef, bool, bool>, std::vector<Member>> kinds;
   for (const MeshRenderer* renderer : renderers) {
-    const float size = renderer->_material->mainTexture ? kTexturedChunkSize : chunkSize;
-    const glm::ivec3 cell = glm::floor(renderer->WorldBounds().Center() / size);
-    builders[{renderer->_material, renderer->castsShadows, renderer->seeThrough, cell.x, cell.z}].Append(
-        *renderer->_mesh, renderer->Owner().World().Matrix());
+    kinds[{renderer->_material, renderer->castsShadows, renderer->seeThrough}].push_back({renderer, renderer->WorldBounds()});
   }
+  std::vector<std::span<Member>> lots;
+  for (auto& [kind, members] : kinds) {
+    // Cameras look down, so what is high hides what is low and saves shading it.
+    std::ranges::stable_sort(members, {}, [](const Member& member) { return -member.bounds.max.y; });
+    Divide(members, lots);
+  }
+
   _chunks.clear();
-  for (auto& [key, builder] : builders) {
-    _chunks.push_back({WithoutSoles(*builder.Build()), std::get<0>(key), std::get<1>(key), std::get<2>(key)});
+  for (const std::span<Member> lot : lots) {
+    MeshBuilder builder;
+    for (const auto& [renderer, bounds] : lot) builder.Append(*renderer->_mesh, renderer->Owner().World().Matrix());
+    const MeshRenderer& first = *lot[0].renderer;
+    _chunks.push_back({WithoutSoles(*builder.Build()), first._material, first.castsShadows, first.seeThrough});
   }
 }
 

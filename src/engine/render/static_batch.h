@@ -7,16 +7,13 @@
 namespace hn {
 
 /// Promises that nothing on or below its object moves. When first drawn it merges their opaque meshes into chunks
-/// of a few metres, which are culled one by one.
+/// of neighbours, which are culled one by one.
 ///
 /// It leaves alone whatever is under an Animator or another StaticBatch, and renderers with their own mesh or
 /// material. Showing or hiding a merged object works but merges again, so give a part that comes and goes often, such
 /// as a wall set, a batch of its own.
 class StaticBatch : public Drawable {
 public:
-  /// Metres. Smaller chunks cull better, larger ones need fewer draw calls.
-  float chunkSize = 8;
-
   /// Merges again before the next drawing.
   void Invalidate() { _stale = true; }
   void MergeIfStale();

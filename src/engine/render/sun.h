@@ -11,8 +11,8 @@ struct Lighting {
   Vec3 direction{-0.42f, -0.82f, 0.38f};  ///< The way the sunlight travels.
   Color sun{1, 0.94f, 0.82f, 1};
   float intensity = 1;
-  Color sky{0.70f, 0.75f, 0.86f, 1};     ///< Ambient light from above.
-  Color ground{0.56f, 0.55f, 0.58f, 1};  ///< Ambient light from below.
+  Color sky{0.72f, 0.76f, 0.86f, 1};     ///< Ambient light from above.
+  Color ground{0.70f, 0.66f, 0.64f, 1};  ///< Ambient light from below.
   float shadowStrength = 1;
 
   /// Light from the front left of a model that faces +z: for menus and portraits.

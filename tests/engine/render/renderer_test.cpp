@@ -63,13 +63,14 @@ TEST_F(RendererTest, EveryQualityDrawsThingsAndShadowsWhereTheCameraSaysTheyAre)
 }
 
 TEST_F(RendererTest, ABatchMergesCullsAndFollowsItsMembers) {
-  const MeshRef far = MeshBuilder().AddBox(Vec3(0), Vec3(1)).Build();
+  const MeshRef far = MeshBuilder().AddCylinder(Vec3(0), 9, 1, 1000).Build();
   App().Get<Graphics>().shadowDistance = 0;
   App().Get<Graphics>().SetQualityLevel(0);
   scenery.AddChild("out of view", {90, 3, 0}).Add<MeshRenderer>(far);
   scenery.Add<StaticBatch>();
   EXPECT_TRUE(IsRed(At(Draw(), box.Position())));
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  EXPECT_EQ(renderer.Stats().triangles, 14);
 
   box.SetActive(false);
   EXPECT_FALSE(IsRed(At(Draw(), box.Position())));

@@ -72,7 +72,7 @@ void BuildGround(Object& building, const WarehouseFile& warehouse) {
   const Vec3 far = Cell{ground.Columns() - 1, ground.Rows() - 1}.Center();
   AddBox(floor, glm::abs(far) + Vec3(8, 1, 8), far / 2.0f - kUp);
 
-  Object& land = AddBatch(building, "Land", 16);
+  Object& land = AddBatch(building, "Land");
   Plant(land, warehouse);
   MakeSeeThrough(land);
   AddPiece(building,

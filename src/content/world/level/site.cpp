@@ -7,7 +7,7 @@ Site::Site(Object& root, const LevelFile& level, const Layout& layout)
       warehouse(*level.warehouse),
       layout(layout),
       root(root),
-      scenery(AddBatch(root, "Scenery", 10)),
+      scenery(AddBatch(root, "Scenery")),
       props(root.AddChild("Props")),
       hardOnly(root.AddChild("HardOnly")),
       optional(root.AddChild("NotOnEasy")) {}

@@ -19,7 +19,7 @@ inline constexpr std::array<Quality, Graphics::kQualityLevels> kQualities{{
     {1024, false, AntiAliasing::None},
     {1536, false, AntiAliasing::None},
     {1536, false, AntiAliasing::EdgeFilter},
-    {2048, true, AntiAliasing::Multisampling},
+    {1536, true, AntiAliasing::Multisampling},
 }};
 
 /// Portraits are small and drawn once.
