@@ -53,7 +53,7 @@ void main() {
   ambient *= 1.0 + 0.2 * dot(normal.xz, u_toSun.xz) + 0.1 * dot(normal.xz, vec2(u_toSun.z, -u_toSun.x));
   ambient *= 1.0 - 0.22 * (1.0 - abs(normal.y)) * max(1.0 - abs(world.y) * 1.2, 0.0);
   float facing = max(dot(normal, u_toSun), 0.0);
-  vec3 sunlight = u_sun * (0.62 * facing);
+  vec3 sunlight = u_sun * (0.68 * facing);
   // Only slanted faces glint, which picks out the bevels and leaves floors and walls even.
   float slant = min(abs(normal.y) * (1.0 - abs(normal.y)) * 8.0, 1.0);
   float glint = pow(max(dot(normal, normalize(u_toSun - u_forward)), 0.0), 10.0) * slant * facing;

@@ -67,8 +67,8 @@ void StaticBatch::Adopt(Object& object, std::vector<MeshRenderer*>& merged) {
   for (const auto& component : object.Components()) {
     auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
     if (!renderer) continue;
-    const bool suits = renderer->_mesh && renderer->_mesh->TriangleCount() > 0 && renderer->_mesh->Joints().empty() && !renderer->_ownMesh &&
-                       renderer->_material && !renderer->_ownMaterial &&
+    const bool suits = renderer->_mesh && renderer->_mesh->TriangleCount() > 0 && renderer->_mesh->Joints().empty() &&
+                       !renderer->_ownMesh && renderer->_material && !renderer->_ownMaterial &&
                        renderer->_material->blend == Material::Blend::Opaque;
     renderer->_batch = suits ? this : nullptr;
     renderer->_merged = suits && renderer->IsRunning();
@@ -85,7 +85,8 @@ void StaticBatch::MergeIfStale() {
 
   std::map<std::tuple<MaterialRef, bool, bool>, std::vector<Member>> kinds;
   for (const MeshRenderer* renderer : renderers) {
-    kinds[{renderer->_material, renderer->castsShadows, renderer->seeThrough}].push_back({renderer, renderer->WorldBounds()});
+    kinds[{renderer->_material, renderer->castsShadows, renderer->seeThrough}].push_back(
+        {renderer, renderer->WorldBounds()});
   }
   std::vector<std::span<Member>> lots;
   for (auto& [kind, members] : kinds) {

@@ -6,7 +6,7 @@
 namespace hn {
 
 Lighting Lighting::Studio() {
-  return {.direction = {-0.42f, -0.66f, -0.62f}, .sky = {0.78f, 0.81f, 0.90f}, .ground = {0.70f, 0.67f, 0.68f}};
+  return {.direction = {-0.42f, -0.66f, -0.62f}, .sky = {0.78f, 0.81f, 0.88f}, .ground = {0.70f, 0.67f, 0.68f}};
 }
 
 Lighting Sun::Current() const {

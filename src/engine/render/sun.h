@@ -9,9 +9,9 @@ namespace hn {
 /// The light of a picture. With the defaults, a sunlit floor shows about its palette colour.
 struct Lighting {
   Vec3 direction{-0.42f, -0.82f, 0.38f};  ///< The way the sunlight travels.
-  Color sun{1, 0.94f, 0.82f, 1};
+  Color sun{1, 0.92f, 0.76f, 1};
   float intensity = 1;
-  Color sky{0.72f, 0.76f, 0.86f, 1};     ///< Ambient light from above.
+  Color sky{0.72f, 0.755f, 0.84f, 1};    ///< Ambient light from above.
   Color ground{0.70f, 0.66f, 0.64f, 1};  ///< Ambient light from below.
   float shadowStrength = 1;
 

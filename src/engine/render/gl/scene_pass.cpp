@@ -74,7 +74,8 @@ void ScenePass::Draw(const DrawList& list, const View& view, const Quality& qual
 
   const unsigned shadowSwitches = !shadows ? 0u : quality.softerShadows ? kShadowed | kSofter : kShadowed;
   for (Entry& entry : entries) entry.variant = VariantOf(*entry.item, view, shadowSwitches);
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return DrawingOrder(*entry.item, entry.variant, entry.distance); });
+  std::ranges::stable_sort(entries, {},
+                           [](const Entry& entry) { return DrawingOrder(*entry.item, entry.variant, entry.distance); });
 
   bindTarget();
   const Color& background = view.background;
