@@ -36,7 +36,7 @@ Node Banner(Node layer, std::string name, float y) {
 }
 
 void BuildNotice(Object& root) {
-  Node notice = Node(root).Named("Notice").Size(640, 116);
+  Node notice = Node(root).Named("Notice").Size(640, 116).At(kTop);
   Surface(notice, "Plate", theme::kPanel, theme::kCardShape).Border(theme::kYellow, 4);
   auto& popup = notice->Add<ChallengeCompletedPopup>();
   popup.tick = Tick(notice, "Tick", 72).At(kLeft, 22, 3);
@@ -72,7 +72,8 @@ void AddBanners(Node root, UIManager& ui) {
 }
 
 void AddNotices(Node root, UIManager& ui) {
-  ui.notices.view = {Group(root, "Notices").Size(0).At(kTop, -84, -82), BuildNotice};
+  ui.notices.view = {Group(Group(root, "NoticeMargin").Fill(10), "Notices"), BuildNotice};
+  ui.forksCamera.view.noticeLayer = ui.notices.view.layer;
 }
 
 }  // namespace hn::hud

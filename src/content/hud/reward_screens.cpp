@@ -15,8 +15,8 @@ Node AddBox(Node layer) {
   Node box = Group(layer, "BoxPanel").At(0, 4000).Hidden();
   Rays(box, theme::kPurple, 1100).At(0, 20);
   Glow(box, theme::kPurple, 760).At(0, 20);
-  Image(box, "Box", Art("loot_box")).Size(560).At(0, 10).Throb(1.05f);
-  Text(box, "Hud_LootPallet", theme::kHuge).FontSize(88).Size(1400, 130).At(0, 360);
+  Image(box, "Box", Art("loot_box")).Size(540).At(0, -10).Throb(1.05f);
+  Text(box, "Hud_LootPallet", theme::kHuge).FontSize(88).Size(1400, 130).At(0, 340);
   return box;
 }
 
@@ -24,6 +24,7 @@ void AddPrize(Node layer, LootBox::View& view) {
   Node panel = Group(layer, "RewardPanel").At(0, 2000).Hidden();
   Rays(panel, theme::kYellow, 1200).At(0, 60);
   Glow(panel, theme::kYellow.WithAlpha(0.6f), 800).At(0, 60);
+  AddSparks(panel, 36, 760, 0.25f).At(0, 60);
   view._RandomRewardPanel = panel;
   for (const RewardType type : {RewardType::Forklift, RewardType::Operator, RewardType::Paint, RewardType::Decal}) {
     Node tile = AddRewardTile(panel, std::string("Reward") + ToString(type));
@@ -42,7 +43,7 @@ void AddPrize(Node layer, LootBox::View& view) {
 
 void AddLootBox(Node root, UIManager& ui) {
   LootBox::View& view = ui.lootBox.view;
-  Node layer = Modal(root, "LootBox", theme::kScrim.WithAlpha(0.94f)).Hidden();
+  Node layer = Modal(root, "LootBox", Color::Hex(0x1B1433)).Hidden();
   view.background = layer;
   view._BoxCollectPanel = AddBox(layer);
   AddPrize(layer, view);

@@ -38,6 +38,8 @@ std::function<void()> Call(Collaborator& collaborator, Method method) {
 ChallengeList AddChallengeList(kit::Node parent);
 /// Fills `parent`, and names the level in `title`.
 LevelBriefing AddBriefing(kit::Node parent, kit::Node title);
+/// Sparks that fly `reach` from the centre of `parent`, `delay` seconds after each time it is shown.
+kit::Node AddSparks(kit::Node parent, int count, float reach, float delay);
 /// A button with a look in `color` for when it can be used, and a grey one.
 kit::Node AddOfferButton(kit::Node parent, std::string name, Vec2 size, Color color);
 

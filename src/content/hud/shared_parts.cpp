@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "content/hud/screens.h"
+#include "content/ui/feedback.h"
 #include "levels/rodeo/rodeo_level_manager.h"
 
 namespace hn::hud {
@@ -86,6 +89,25 @@ LevelBriefing AddBriefing(Node parent, Node title) {
   briefing.emblem = Image(description, "Emblem").Size(230).At(0, 110);
   briefing.description = Text(description, "", theme::kStrong).FontSize(42).Size(860, 220).At(0, -140);
   return briefing;
+}
+
+Node AddSparks(Node parent, int count, float reach, float delay) {
+  constexpr float kGoldenAngle = 2.39996f;  // Scatters them evenly with no pattern to see.
+  constexpr std::array kColors = {theme::kYellow, kWhite, theme::kOrange};
+  Node sparks = Group(parent, "Sparks").Size(0);
+  for (int i = 0; i < count; ++i) {
+    const float angle = kGoldenAngle * static_cast<float>(i);
+    const float share = Lerp(0.55f, 1.0f, static_cast<float>(i) / static_cast<float>(count));
+    const Vec3 goal = Vec3(std::cos(angle), std::sin(angle), 0) * reach * share;
+    Node spark = Image(sparks, "Spark", Art("spark")).Size(40 + reach / 14).Tint(kColors[i % kColors.size()]);
+    for (PreparedTween* tween : std::initializer_list<PreparedTween*>{
+             &spark.Prepare<PositionTween>("", Vec3(0), goal, 0.9f),
+             &spark.Prepare<ScaleTween>("", Vec3(1), Vec3(0), 0.9f, Ease::InQuad)}) {
+      tween->delay = delay;
+      spark->Add<RestartOnShow>(*tween);
+    }
+  }
+  return sparks;
 }
 
 Node AddOfferButton(Node parent, std::string name, Vec2 size, Color color) {

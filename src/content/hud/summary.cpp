@@ -6,19 +6,20 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPageSize{1240, 740};
-constexpr float kPageY = 20;
+constexpr Vec2 kPageSize{1240, 716};
+constexpr float kPageY = -16;
 constexpr float kSecondPageX = 2500;
 
 void AddStars(Node page, ScoreCard::View& view) {
   for (int index = 0; index < 3; ++index) {
     const float side = static_cast<float>(index - 1);
     Node slot = Image(page, "Star" + std::to_string(index + 1), Art("star_empty")).Size(index == 1 ? 190 : 150);
-    slot.On(kTop, side * 185, index == 1 ? -168 : -186).Rotate(-10 * side);
+    slot.On(kTop, side * 185, index == 1 ? -150 : -168).Rotate(-10 * side);
     Node earned = Image(slot, "Earned", Art("star_career")).Hidden();
     earned->Add<RestartOnShow>(earned.Prepare<ScaleTween>("", Vec3(2.6f), Vec3(1), 0.3f, Ease::OutBack));
+    AddSparks(earned, 10, 170, 0.15f);
     view.stars[index] = {earned,
-                         Text(page, "", theme::kCaption).Tint(theme::kMuted).Size(170, 36).On(kTop, side * 180, -284)};
+                         Text(page, "", theme::kCaption).Tint(theme::kMuted).Size(170, 36).On(kTop, side * 180, -264)};
   }
   view.survivalStar = Art("star_survival");
   view.rodeoStar = Art("star_rodeo");
@@ -56,14 +57,14 @@ void AddMainPage(Node pages, UIManager& ui) {
   AddStars(page, ui.summary.score.view);
   AddScoreLines(page, ui.summary.score.view);
 
-  view.levelName = Text(page, "", theme::kHeading).FontSize(42).Size(280, 60).At(kTopLeft, 48, -136).Align(kLeft);
+  view.levelName = Text(page, "", theme::kHeading).FontSize(42).Size(280, 60).At(kTopLeft, 48, -118).Align(kLeft);
   view.time =
-      Text(page, "", theme::kStrong).FontSize(32).Tint(theme::kMuted).Size(280, 48).At(kTopLeft, 48, -196).Align(kLeft);
-  Node loot = Image(page, "LootPallet", Art("loot_box")).Size(170).At(kTopRight, -80, -110);
+      Text(page, "", theme::kStrong).FontSize(32).Tint(theme::kMuted).Size(280, 48).At(kTopLeft, 48, -178).Align(kLeft);
+  Node loot = Image(page, "LootPallet", Art("loot_box")).Size(170).At(kTopRight, -80, -92);
   Tick(loot, "Claimed").On(kBottomRight, -20, 26);
   view._lootPalletSummary = loot;
 
-  Node rewards = Column(page, "Rewards", 16).At(kTopRight, -48, -332);
+  Node rewards = Column(page, "Rewards", 16).At(kTopRight, -48, -308);
   ui.cash.view.summaryCashEarned = Reward(rewards, "CashEarned", art::Cash());
   view.summaryExperienceGained = Reward(rewards, "ExperienceGained", art::Experience());
   Node letters = Reward(rewards, "LettersEarned", art::Letters());
@@ -79,9 +80,10 @@ void AddChallengePage(Node pages, SummaryScreen::View& view) {
 
 SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
   const PopupParts page = TitledWindow(pages, "TrainingSummary", "", {1040, 600});
-  Node window = page.window.At(0, 80);
+  Node window = page.window.At(0, 24);
   Node passed = Group(window, "Passed").Size(170).At(0, 120);
-  Rays(passed, theme::kGreen, 380);
+  Rays(passed, theme::kGreen, 280);
+  AddSparks(passed, 14, 260, 0.35f);
   Tick(passed, "Tick", 150).PopIn(0.3f);
   Node failed = Icon(window, "close-circle", 180, theme::kRed).At(0, 120);
   return {.root = window,
@@ -93,7 +95,7 @@ SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
 }
 
 void AddFailPage(Node pages, SummaryScreen::View& view) {
-  Node window = TitledWindow(pages, "FailScreen", "Hud_LevelFailed", {1040, 560}, theme::kRed).window.At(0, 60);
+  Node window = TitledWindow(pages, "FailScreen", "Hud_LevelFailed", {1040, 560}, theme::kRed).window.At(0, 4);
   Image(window, "Icon", Art("crash")).Size(230).At(0, 70);
   view._failScreen = window;
   view.failReason = Text(window, "", theme::kStrong).FontSize(40).Size(900, 150).At(0, -150);
@@ -109,8 +111,8 @@ void AddButtons(Node screen, UIManager& ui) {
   // A fixed frame, so that the buttons stay with the page on a tall screen.
   Node frame = Group(screen, "SummaryButtons").Size(1920, 1080);
   Node row = Row(frame, "Grid", 20).At(kBottom, 0, -500);
-  row.Prepare<PositionTween>("TweenSummaryButtonsIn", Vec3(0, -500, 0), Vec3(0, 40, 0), 0.35f);
-  row.Prepare<PositionTween>("TweenSummaryButtonsIn_UpperPosition", Vec3(0, -500, 0), Vec3(0, 160, 0), 0.35f);
+  row.Prepare<PositionTween>("TweenSummaryButtonsIn", Vec3(0, -500, 0), Vec3(0, 24, 0), 0.35f);
+  row.Prepare<PositionTween>("TweenSummaryButtonsIn_UpperPosition", Vec3(0, -500, 0), Vec3(0, 110, 0), 0.35f);
   const auto square = [&](const char* name, const char* icon) { return IconButton(row, name, icon).Size(130, 120); };
 
   SummaryScreen::Buttons& buttons = ui.summary.view.buttons;
@@ -121,7 +123,7 @@ void AddButtons(Node screen, UIManager& ui) {
                      .OnClick(Call(ui.summary, &SummaryScreen::GoBackOnSummary));
   buttons.mainMenu = square("Button_MainMenu", "home").OnClick(Call(ui.exit, &LevelExit::MainMenuButtonOnSummary));
   buttons.restart =
-      square("Button_Restart", "reload").FocusFirst(1).OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
+      square("Button_Restart", "reload").OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
   buttons.leaderboard =
       square("Button_Leaderboard", "trophy").OnClick(Call(ui.summary, &SummaryScreen::ShowRodeoLeaderboard));
 
@@ -134,6 +136,8 @@ void AddButtons(Node screen, UIManager& ui) {
   ui.cash.view._summaryDoubleCashLabel = Text(doubleCash, "", theme::kHeading).FontSize(42).Fill(92, 44, 18, 18);
   ui.cash.view._summaryDoubleCashButton = doubleCash.OnClick(Call(ui.cash, &SummaryCash::DoubleCashOnSummary));
 
+  Node retry = MainButton(row, "Button_Restart", "RestartLabel", "reload").FocusFirst();
+  buttons.retry = retry.OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
   Node next = MainButton(row, "Button_Continue", "ContinueLabel", "play").FocusFirst();
   buttons.next = next.OnClick(Call(ui.exit, &LevelExit::ContinueButtonOnSummary));
 }

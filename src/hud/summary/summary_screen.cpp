@@ -65,7 +65,9 @@ void SummaryScreen::PrepareButtons(const LevelOutcome& outcome, bool hasNextLeve
   const Buttons& buttons = view.buttons;
   // They wait for the sequence, so that no key can skip the loot box.
   SetActiveSafe({buttons._summaryButtonsGrid, buttons.back}, false);
-  SetActiveSafe({buttons.mainMenu, buttons.restart}, outcome.mode != SummaryMode::Tutorial);
+  buttons.mainMenu->SetActive(outcome.mode != SummaryMode::Tutorial);
+  buttons.restart->SetActive(outcome.mode != SummaryMode::Tutorial && hasNextLevel);
+  buttons.retry->SetActive(!hasNextLevel);
   buttons.next->SetActive(hasNextLevel);
   buttons.leaderboard->SetActive(outcome.mode == SummaryMode::Rodeo && !outcome.failed);
 

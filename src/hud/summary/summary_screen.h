@@ -28,6 +28,7 @@ public:
     Handle<Object> leaderboard;
     Handle<WatchRewardedAdButton> _clearCrashesAdButton;
     Handle<Object> next;
+    Handle<Object> retry;  ///< The restart, in the place of a next level that there is not.
   };
 
   struct View {

@@ -13,8 +13,9 @@ public:
     Handle<Widget> _mirrorOverlay;
     Handle<Widget> _mirrorButton_1;
     Handle<Widget> _mirrorButton_2;
-    /// Moves aside for the window.
+    // These move aside for the window.
     Handle<Object> cameraButton;
+    Handle<Object> noticeLayer;
   } view;
 
   bool _forksCameraStillLocked = true;  ///< Until the start pop-up closes.
