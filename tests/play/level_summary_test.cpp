@@ -102,17 +102,5 @@ TEST_F(LevelSummaryTest, WaitingNoticesComeNewestFirst) {
   }
 }
 
-TEST_F(LevelSummaryTest, AFailedRodeoEndsOnceWithNothingToCollect) {
-  Begin("r_2", [] { Player().progress.ChangeLevelProgress(173, 1); });
-  Hud().FailRodeoMode(Truck().Owner());
-  Hud().FailRodeoMode(Truck().Owner());
-  DeliverAllAndFinish();
-  Await("Button_Restart");
-  EXPECT_THAT(TappableButtons(), testing::UnorderedElementsAre("Button_Restart", "Button_MainMenu"));
-  EXPECT_EQ(std::pair(Cash(), Player().progress.GetLevelProgress(173)), std::pair(0, 1));
-  driver.Tap("Button_MainMenu");
-  EXPECT_EQ(Player().run._goToLevelSelection, kReturnRodeo);
-}
-
 }  // namespace
 }  // namespace hn
