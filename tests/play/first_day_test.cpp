@@ -5,6 +5,12 @@ namespace {
 
 using FirstDayTest = LevelPlayTest;
 
+std::vector<int> Unlocks() {
+  std::vector<int> values;
+  for (int id = 0; id < kItemIdCount; ++id) values.push_back(Player().items.GetItemUnlockData(id));
+  return values;
+}
+
 std::vector<std::string> EventsIn(const log::Capture& log) {
   constexpr std::string_view kMark = "[Analytics CALL] ";
   std::vector<std::string> events;
@@ -23,34 +29,35 @@ TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubl
   Await("Button_Start");
   Play("autopilot");
 
-  const auto itemsBeforeLoot = Player().items.playerUnlockDataTable;
+  const auto itemsBeforeLoot = Unlocks();
   const int cashBeforeLoot = Cash();
   OpenLootBox();
-  EXPECT_TRUE(Cash() > cashBeforeLoot || Player().items.playerUnlockDataTable != itemsBeforeLoot);
+  EXPECT_TRUE(Cash() > cashBeforeLoot || Unlocks() != itemsBeforeLoot);
 
   const int doubled = Cash() + 938 + Hud().challenges._cashEarnedForChallenges;
   AwaitAd();
   TapWhenShown("Button_DoubleCash");
   TapWhenShown("Button_CollectAdReward");
   Await("Button_Continue");
-  const auto items = Player().items.playerUnlockDataTable;
+  const auto items = Unlocks();
+  std::vector<std::string> funnel = EventsIn(log);
 
-  driver.Launch();
+  Enter("2");
   EXPECT_EQ(Player().progress.GetLevelProgress(0), 1);
   EXPECT_EQ(Player().progress.GetLevelProgress(1), 3);
   EXPECT_EQ(Cash(), doubled);
   EXPECT_EQ(Player().wallet.playerExperience, 1 + 10);
-  EXPECT_TRUE(Player().items.playerUnlockDataTable == items);
+  EXPECT_EQ(Unlocks(), items);
 
-  std::vector<std::string> funnel = EventsIn(log);
-  std::erase_if(funnel, [](const std::string& name) { return !name.starts_with("tutorial_") && !name.starts_with("level_"); });
-  EXPECT_THAT(funnel, testing::ElementsAre("tutorial_level_start", "tutorial_welcome_scheduled",
-                                           "tutorial_welcome_showpopup_called", "tutorial_welcome_seen",
-                                           "tutorial_controls_unlocked", "tutorial_basic_controls_seen",
-                                           "tutorial_first_input", "tutorial_lift_forks_seen", "tutorial_pallet_picked",
-                                           "tutorial_pallet_delivered", "tutorial_level_complete", "tutorial_summary_seen",
-                                           "tutorial_continue_to_level_1_clicked", "level_start", "level_first_input",
-                                           "level_progress", "level_progress", "level_complete"));
+  std::erase_if(funnel,
+                [](const std::string& name) { return !name.starts_with("tutorial_") && !name.starts_with("level_"); });
+  EXPECT_THAT(funnel, testing::ElementsAre(
+                          "tutorial_level_start", "tutorial_welcome_scheduled", "tutorial_welcome_showpopup_called",
+                          "tutorial_welcome_seen", "tutorial_controls_unlocked", "tutorial_basic_controls_seen",
+                          "tutorial_first_input", "tutorial_lift_forks_seen", "tutorial_pallet_picked",
+                          "tutorial_pallet_delivered", "tutorial_level_complete", "tutorial_summary_seen",
+                          "tutorial_continue_to_level_1_clicked", "level_start", "level_first_input", "level_progress",
+                          "level_progress", "level_complete"));
 }
 
 }  // namespace

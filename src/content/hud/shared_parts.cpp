@@ -100,9 +100,9 @@ Node AddSparks(Node parent, int count, float reach, float delay) {
     const float share = Lerp(0.55f, 1.0f, static_cast<float>(i) / static_cast<float>(count));
     const Vec3 goal = Vec3(std::cos(angle), std::sin(angle), 0) * reach * share;
     Node spark = Image(sparks, "Spark", Art("spark")).Size(40 + reach / 14).Tint(kColors[i % kColors.size()]);
-    for (PreparedTween* tween : std::initializer_list<PreparedTween*>{
-             &spark.Prepare<PositionTween>("", Vec3(0), goal, 0.9f),
-             &spark.Prepare<ScaleTween>("", Vec3(1), Vec3(0), 0.9f, Ease::InQuad)}) {
+    for (PreparedTween* tween :
+         std::initializer_list<PreparedTween*>{&spark.Prepare<PositionTween>("", Vec3(0), goal, 0.9f),
+                                               &spark.Prepare<ScaleTween>("", Vec3(1), Vec3(0), 0.9f, Ease::InQuad)}) {
       tween->delay = delay;
       spark->Add<RestartOnShow>(*tween);
     }

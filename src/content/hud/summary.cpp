@@ -122,8 +122,7 @@ void AddButtons(Node screen, UIManager& ui) {
                      .ClickSound()
                      .OnClick(Call(ui.summary, &SummaryScreen::GoBackOnSummary));
   buttons.mainMenu = square("Button_MainMenu", "home").OnClick(Call(ui.exit, &LevelExit::MainMenuButtonOnSummary));
-  buttons.restart =
-      square("Button_Restart", "reload").OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
+  buttons.restart = square("Button_Restart", "reload").OnClick(Call(ui.exit, &LevelExit::LevelRestartFromSummary));
   buttons.leaderboard =
       square("Button_Leaderboard", "trophy").OnClick(Call(ui.summary, &SummaryScreen::ShowRodeoLeaderboard));
 

@@ -27,6 +27,8 @@ struct Start {
   std::vector<std::pair<int, int>> settings;
   std::optional<int> forklift;
   bool gamepad = false;
+  bool allOrNothing = false;
+  std::string scene;
 };
 
 template <class T>
@@ -63,6 +65,10 @@ Start ReadStart(std::string_view line, DriverOptions options) {
       start.options.date = Required(ParseDate(std::string(parts.at(0))));
     } else if (name == "developer") {
       start.options.developer = true;
+    } else if (name == "all-or-nothing") {
+      start.allOrNothing = true;
+    } else if (name == "scene") {
+      start.scene = parts.at(0);
     } else if (name == "gamepad") {
       start.gamepad = true;
     } else {
@@ -80,7 +86,9 @@ void Launch(Driver& driver, const Start& start) {
     Player().items.ChangeCurrentCustomization(kSlotForklift, *start.forklift);
   });
   if (start.gamepad) driver.ConnectGamepad();
+  if (!start.scene.empty()) return driver.LaunchInto(start.scene);
   start.level ? LaunchLevel(driver, *start.level) : driver.Launch();
+  if (start.allOrNothing) Player().run.bonuses._allOrNothing = true;
 }
 
 void ReadFile(const std::filesystem::path& file, std::vector<Tour>& tours) {
