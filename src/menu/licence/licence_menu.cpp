@@ -1,0 +1,119 @@
+#include "menu/licence/licence_menu.h"
+
+#include "core/texts.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/localization.h"
+#include "player/missions/mission_manager.h"
+#include "player/player_data_manager.h"
+#include "player/sound_manager.h"
+#include "services/local_time.h"
+
+namespace hn {
+namespace {
+
+using namespace std::chrono;
+
+void Fill(const Mission& row, const MissionTask& task, int status, int done) {
+  row.MakeAvailable(DescribeMission(task, status, done));
+  if (status == kMissionCompleted) row.MakeCompleted();
+  if (status == kMissionClaimed) row.MakeClaimed();
+}
+
+std::string TimeLeftText(local_seconds reset) {
+  const minutes left = ceil<minutes>(std::max(reset - LocalNow(), 0s));
+  if (left >= days{2}) return Localize("Mission_NewInDays", left / days{1}, left % days{1} / 1h);
+  return Localize("Mission_NewInHours", left / 1h, left % 1h / 1min);
+}
+
+}  // namespace
+
+LicenceMenu::LicenceMenu(MenuContext& menu, MenuCounters& counters) : _menu(menu), _counters(counters) {
+  menu.events.onTick.Subscribe([this] { CheckForExpiredMission(); });
+  menu.events.onGoingHome.Subscribe([this] {
+    SetupMissions();
+    UpdateActiveMissionsIcon();
+  });
+}
+
+void LicenceMenu::LicenseScreen() {
+  PlayMenuClick();
+  _menu.screens.Open(_menu.screens.view._LicenseScreen);
+  SetupMissions();
+  Show(view._TasksWidget);
+  SetAllShown({view._TokenShopWidget, view._newTaskAvailablePopup}, false);
+  Player().run._visitedLicenseScreenThisSession = true;
+}
+
+void LicenceMenu::SetupMissions() {
+  MissionManager& missions = Missions();
+  missions.InitializeMissions();
+  _counters.UpdateOperatorTokenCount();
+  _dailyExpireTime = ParseDateTime(missions.dailyMissionResetTime).value_or(local_seconds::max());
+  _weeklyExpireTime = ParseDateTime(missions.weeklyMissionResetTime).value_or(local_seconds::max());
+  ShowTimeLeft();
+
+  const int claimed = missions.DailyMissionsCompletedCount();
+  if (claimed == kDailySlotCount - 1) missions.CompleteDailyMission(kAllDailySlot);
+  for (int slot = 0; slot < kDailySlotCount; ++slot) {
+    const int status = missions.GetCurrentDailyMissionStatus(slot);
+    Fill(*view._dailyMissions[slot], missions.currentDailyMissionsDataTable[slot], status,
+         slot == kAllDailySlot ? claimed : MissionProgress(status));
+  }
+  const int status = missions.GetCurrentWeeklyMissionStatus();
+  Fill(*view._weeklyMission, missions.currentWeeklyMissionDataTable, status, MissionProgress(status));
+}
+
+void LicenceMenu::ClaimDailyMissionReward(const Object& button) {
+  const int slot = NumberInName(button);
+  if (Missions().GetCurrentDailyMissionStatus(slot) == kMissionCompleted) {
+    Missions().ClaimDailyMission(slot);
+    Pay(DailyMissionReward(slot));
+  }
+  SetupMissions();
+}
+
+void LicenceMenu::ClaimWeeklyMissionReward() {
+  if (Missions().GetCurrentWeeklyMissionStatus() == kMissionCompleted) {
+    Missions().ClaimWeeklyMission();
+    Pay(kWeeklyMissionReward);
+  }
+  SetupMissions();
+}
+
+void LicenceMenu::CheckForExpiredMission() {
+  if (!IsShown(_menu.screens.view._LicenseScreen)) return;
+  LocalNow() >= std::min(_dailyExpireTime, _weeklyExpireTime) ? SetupMissions() : ShowTimeLeft();
+}
+
+void LicenceMenu::ShowTimeLeft() const {
+  view.dailyTimeLeft->SetText(TimeLeftText(_dailyExpireTime));
+  view.weeklyTimeLeft->SetText(TimeLeftText(_weeklyExpireTime));
+}
+
+void LicenceMenu::UpdateActiveMissionsIcon() const {
+  const int remaining = Missions().MissionsRemainingCount();
+  ShowOnly(view._activeMissionsIcons, remaining);
+  SetShown(view._newTaskAvailablePopup, remaining > 0 && !Player().run._visitedLicenseScreenThisSession);
+}
+
+void LicenceMenu::Pay(TokenReward reward) {
+  Sound().PlaySelectedSound("reward");
+  if (reward.small > 0) Missions().AddSmallTokens(reward.small);
+  if (reward.big > 0) Missions().AddBigTokens(reward.big);
+  TweenTaskCompletedWidgetIn();
+}
+
+void LicenceMenu::TweenTaskCompletedWidgetIn() const {
+  constexpr Vec3 kAbove{0, 300, 0};
+  Object& banner = *view._taskCompletedWidget;
+  StopTweens(banner);
+  banner.SetLocalPosition(kAbove);
+  banner.SetActive(true);
+  TweenSequence(banner)
+      .Then(TweenLocalPosition(banner, Vec3(0), 0.2f).Eased(Ease::InQuad))
+      .At(1.5f, TweenLocalPosition(banner, kAbove, 0.2f).Eased(Ease::InQuad))
+      .ThenWait(0.1f)
+      .ThenCall([&banner] { banner.SetActive(false); });
+}
+
+}  // namespace hn

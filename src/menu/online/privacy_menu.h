@@ -1,0 +1,25 @@
+#pragma once
+
+#include "menu/dev_menu.h"
+#include "menu/menu_context.h"
+
+namespace hn {
+
+/// The home screen's privacy button, and the developer menu's view of the stored consent.
+class PrivacyMenu {
+ public:
+  Handle<Object> privacyButton;
+
+  PrivacyMenu(MenuContext& menu, DevMenu& devMenu);
+
+  void ShowPrivacyForm() const;
+
+ private:
+  void UpdatePrivacyButton() const;
+  void TestResetPlayerConsent() const;
+  void ShowConsentString() const;
+
+  DevMenu& _devMenu;
+};
+
+}  // namespace hn

@@ -1,0 +1,28 @@
+#include "menu/shop/money_widget.h"
+
+#include "player/player_data_manager.h"
+
+namespace hn {
+
+MoneyWidget::MoneyWidget(MenuScreens& screens, HomeMenu& home, ShopMenu& shop)
+    : _screens(screens), _home(home), _shop(shop) {
+  shop.onShortOfMoney.Subscribe([this] { OpenBuyMoneyWidget(); });
+}
+
+void MoneyWidget::OpenBuyMoneyWidget() {
+  PlayMenuClick();
+  if (IsShown(_screens.view._BuyMoneyScreen)) return;
+  _shopWasActive = IsShown(_screens.view._ShopScreen);
+  Player().ads.RequestRewardedWarmup("buy_money_widget");
+  _screens.Open(_screens.view._BuyMoneyScreen);
+}
+
+void MoneyWidget::CloseBuyMoneyWidget() {
+  if (_shopWasActive) {
+    _shop.Reopen();
+  } else {
+    _home.Home(true);
+  }
+}
+
+}  // namespace hn

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/sprite.h"
+#include "menu/shop/operator_rules.h"
+#include "menu/shop/stats_panel.h"
+
+namespace hn {
+
+/// An operator's tier, cash bonus and traits. Showing an operator also puts their bonuses in force, so the home screen
+/// shows the one in use again before any level can start.
+class OperatorStatsPanel final : public StatsPanel {
+ public:
+  struct TraitLabels {
+    Handle<Label> name;
+    Handle<Label> description;
+  };
+
+  struct View {
+    Handle<Label> _upgradeOperatorPlusPerLevel;
+    Handle<Label> _cashBonusStatValue;
+    Handle<ProgressBar> _cashBonusStatProgressBar;
+    std::array<TraitLabels, 2> traits;
+
+    /// Of a trait's name, by its class.
+    std::array<Color, kRarityCount> classColors;
+    Color _colorLocked;
+    Color _colorGrey;
+  } view;
+
+  OperatorTuning tuning;
+
+  OperatorStatsPanel() : StatsPanel(kOperators, "Operator", "OP") {}
+
+  void Update(int local) override { UpdateOperatorStatsPanel(local); }
+  void UpdateOperatorStatsPanel(int operatorId) const;
+
+ private:
+  int MaxTier(int local) const override { return tuning.GetOperatorMaxTier(local); }
+  int PriceOfTier(int local, int tier) const override { return tuning.GetOperatorUpgradePrice(local, tier); }
+
+  void ShowTrait(const TraitLabels& labels, OperatorTrait trait, int tier) const;
+};
+
+}  // namespace hn

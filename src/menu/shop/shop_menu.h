@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/particle_system.h"
+#include "menu/menu_counters.h"
+#include "menu/shop/forklift_stats_panel.h"
+#include "menu/shop/operator_stats_panel.h"
+#include "menu/shop/shop_preview.h"
+#include "menu/shop/shop_shelf.h"
+
+namespace hn {
+
+/// The customisation shop: browsing, buying, choosing and upgrading. Every action changes the player data and then
+/// shows the selection anew from it.
+class ShopMenu {
+ public:
+  struct View {
+    /// On the home screen.
+    Handle<Object> _newItemsSign;
+    Handle<ParticleSystem> _purchaseParticleSystem;
+    Handle<ParticleSystem> _upgradeParticleSystem;
+  } view;
+
+  ForkliftStatsPanel forkliftStats;
+  OperatorStatsPanel operatorStats;
+  /// By category.
+  std::array<ShopShelf, kShopCategoryCount> shelves;
+
+  /// The player tried to buy what they cannot pay for.
+  Event<> onShortOfMoney;
+
+  ShopMenu(MenuContext& menu, MenuCounters& counters, ForkliftDisplay& display);
+
+  void ShopScreen(ShopCategory category);
+  void ShopAndForkliftShopScreen() { ShopScreen(ShopCategory::Forklift); }
+  /// Opens on the category of a newly won item, else on the operators.
+  void OpenFromHome();
+  /// Opens where the player left it, with the same tile selected.
+  void Reopen();
+  void SelectCategory(const Object& button);
+
+  void SelectTile(shopItem& tile);
+  /// Null until a tile of the category has been tapped.
+  shopItem* SelectedTile() const { return _si; }
+
+  void BuySelected();
+  void SetActive_SelectedShopElement();
+  void TryUpgradeSelected();
+  void ToggleStats();
+  /// Puts the item on sale, as an ad's reward.
+  void Unlock(shopItem& tile);
+
+ private:
+  ShopShelf& Shelf() { return shelves[static_cast<int>(_selectedCategory)]; }
+  /// Null for the categories that have none.
+  StatsPanel* Stats();
+  /// The selected item's local number, else that of the one in use.
+  int SelectedId() const;
+
+  void ShowShopCategory(ShopCategory category);
+  void ShowSelection();
+  void ShowStats();
+  void OnGoingHome();
+
+  MenuContext& _menu;
+  MenuCounters& _counters;
+  ShopPreview _preview;
+  ShopCategory _selectedCategory = ShopCategory::Operator;
+  Handle<shopItem> _si;
+  double _particleLastPlay = -1;
+};
+
+}  // namespace hn

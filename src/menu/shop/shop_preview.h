@@ -1,0 +1,29 @@
+#pragma once
+
+#include "menu/display/forklift_display.h"
+#include "menu/shop/shop_category.h"
+
+namespace hn {
+
+/// Puts what the player is looking at on the models in the garage.
+class ShopPreview {
+ public:
+  explicit ShopPreview(ForkliftDisplay& display) : _display(display) {}
+
+  /// The saved choices, with the operator or the forklift on the turntable as the category needs.
+  void ShowCategory(ShopCategory category) const;
+  void ShowItem(const shopItem& tile, int unlockValue) const;
+  /// The models step aside for a statistics panel.
+  void MakeRoomForStats(bool panelShows) const { _display.Play(panelShows ? "EnviroMoveLeft" : "EnviroMoveRight"); }
+
+ private:
+  void SwitchDriver(int driver, bool locked) const;
+  void SwitchType(int forklift, int unlockValue) const;
+  void SwitchColor(int paint, bool locked) const;
+  void ShowRarityEffect(int driver, bool locked) const;
+  CustomizationComponent& CurrentForklift() const;
+
+  ForkliftDisplay& _display;
+};
+
+}  // namespace hn

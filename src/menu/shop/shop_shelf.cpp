@@ -1,0 +1,90 @@
+#include "menu/shop/shop_shelf.h"
+
+#include "core/texts.h"
+#include "menu/shop/forklift_upgrade_rules.h"
+#include "player/player_data_manager.h"
+
+namespace hn {
+
+void ShopShelf::BuildShopItemsCache() {
+  _shopItemsCache.clear();
+  for (Object* child : view.scrollView->Owner().Child(0).Children()) {
+    shopItem* tile = child->Get<shopItem>();
+    if (tile && !_shopItemsCache.insert_or_assign(tile->_itemID, tile).second) {
+      log::Warn("Duplicate shop item id={} in category={} on '{}'", tile->_itemID, static_cast<int>(category), child->Name());
+    }
+  }
+}
+
+shopItem* ShopShelf::Tile(int local) const {
+  const auto tile = _shopItemsCache.find(local);
+  return tile == _shopItemsCache.end() ? nullptr : tile->second.Get();
+}
+
+shopItem* ShopShelf::NewTile() const {
+  const Inventory& items = Player().items;
+  if (!HasNewItem(items, category)) return nullptr;
+  shopItem* tile = Tile(category == ShopCategory::Decal ? kDecals.Local(items._newItemID) : items._newItemID);
+  if (!tile) log::Warn("Marker not found: category={}, itemId={}", static_cast<int>(category), items._newItemID);
+  return tile;
+}
+
+int ShopShelf::UnlockValue(const shopItem& tile) const {
+  return std::max(Player().items.GetItemUnlockData(ItemId(tile)), tile._alwaysOwned ? kItemBought : kItemLocked);
+}
+
+bool ShopShelf::CanAfford(const shopItem& tile) {
+  const Wallet& wallet = Player().wallet;
+  return double{tile._price} <= (tile._BuyForLetters ? wallet.playerLetters : wallet.playerCash);
+}
+
+void ShopShelf::Refresh() const {
+  const int inUse = ItemInUse(Player().items, category);
+  const shopItem* const newTile = NewTile();
+  int owned = 0;
+  for (const auto& [local, tile] : _shopItemsCache) {
+    const int unlockValue = UnlockValue(*tile);
+    ShowState(*tile, unlockValue);
+    tile->Use(unlockValue >= kItemBought && local == inUse);
+    SetShown(tile->_exclamation, tile == newTile);
+    owned += unlockValue >= kItemBought;
+  }
+  const int blank = category == ShopCategory::Decal;  // "No decal" is nothing to collect.
+  view.totalUnlocked->SetText(fmt::format("{}/{}", owned - blank, std::ssize(_shopItemsCache) - blank));
+  view.newIcon->SetActive(newTile != nullptr);
+}
+
+void ShopShelf::Highlight(const shopItem* tile) const {
+  for (const auto& [local, each] : _shopItemsCache) each == tile ? each->Select() : each->Deselect();
+}
+
+void ShopShelf::ShowOffer(const shopItem* tile) const {
+  const int unlockValue = tile ? UnlockValue(*tile) : kItemLocked;
+  view.unlockByWatchingAdButton->Owner().SetActive(tile && unlockValue == kItemLocked);
+  view.buyButton->Owner().SetActive(unlockValue == kItemUnlocked);
+  view.chooseButton->SetActive(unlockValue >= kItemBought && !tile->_used);
+  if (unlockValue != kItemUnlocked) return;
+  view.buyButton->SetSelectedState(CanAfford(*tile));
+  view.buyPriceLabel->SetText(NumberText(tile->_price));
+}
+
+void ShopShelf::ScrollToItem(const shopItem& tile) const {
+  view.scrollView->ResetPosition();
+  view.scrollView->MoveBy({0, -view.scrollView->PositionInView(tile.Owner()).y});
+  view.scrollView->RestrictWithinBounds();
+}
+
+void ShopShelf::ShowState(shopItem& tile, int unlockValue) const {
+  tile.Lock();
+  if (unlockValue >= kItemUnlocked) tile.Unlock();
+  if (unlockValue >= kItemBought) tile.Buy();
+
+  // The save may have been deleted or replaced since the badge was shown.
+  Hide(tile._levelObject);
+  const int cap = category == ShopCategory::Operator ? _tuning.GetOperatorMaxTier(tile._itemID)
+                                                     : ForkliftTierCap(GetForkliftRarity(tile._itemID));
+  const UpgradeState upgrades(unlockValue, cap);
+  tile.ShowLevelObject(upgrades.tier, upgrades.IsMaxed());
+}
+
+}  // namespace hn

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/scroll_view.h"
+#include "menu/shop/operator_rules.h"
+#include "menu/shop/shop_category.h"
+#include "menu/widgets/main_menu_button.h"
+
+namespace hn {
+
+/// The tiles of one category and the buttons that go with them. It shows the player data and changes none of it.
+class ShopShelf {
+ public:
+  struct View {
+    /// All that shows while the category does.
+    Handle<Object> page;
+    /// Its first child holds the tiles.
+    Handle<ScrollView> scrollView;
+    Handle<mainMenuButton> categoryButton;
+    Handle<Object> newIcon;
+    Handle<Label> totalUnlocked;
+
+    /// Selected while the player can pay.
+    Handle<mainMenuButton> buyButton;
+    Handle<Label> buyPriceLabel;
+    Handle<Object> chooseButton;
+    /// Selected while an ad is ready.
+    Handle<mainMenuButton> unlockByWatchingAdButton;
+  } view;
+
+  const ShopCategory category;
+
+  ShopShelf(ShopCategory shown, const OperatorTuning& tuning) : category(shown), _tuning(tuning) {}
+
+  void BuildShopItemsCache();
+  /// Null for an item that has no tile.
+  shopItem* Tile(int local) const;
+  /// The tile of the item that was won last, if it is here and has not been looked at.
+  shopItem* NewTile() const;
+
+  int ItemId(const shopItem& tile) const { return ItemsOf(KindOf(category)).Id(tile._itemID); }
+  /// The item's unlock value; one that everybody owns counts as bought.
+  int UnlockValue(const shopItem& tile) const;
+  static bool CanAfford(const shopItem& tile);
+
+  /// Brings every tile, the new-item marks and the counter in line with the player data.
+  void Refresh() const;
+  /// Frames that tile and no other.
+  void Highlight(const shopItem* tile) const;
+  /// Shows the one button that fits the tile, if any: unlock, buy or choose. Null hides all three.
+  void ShowOffer(const shopItem* tile) const;
+  void ScrollToItem(const shopItem& tile) const;
+
+ private:
+  void ShowState(shopItem& tile, int unlockValue) const;
+
+  const OperatorTuning& _tuning;
+  /// By local number.
+  std::map<int, Handle<shopItem>> _shopItemsCache;
+};
+
+}  // namespace hn
