@@ -7,8 +7,12 @@
 #include "hud/ui_sprites.h"
 #include "menu/dev_menu.h"
 #include "menu/home/posters_menu.h"
+#include "menu/licence/power_up_shop.h"
 #include "menu/lists/special_warehouse_setup.h"
 #include "menu/menu_startup.h"
+#include "menu/online/cloud_menu.h"
+#include "menu/online/privacy_menu.h"
+#include "menu/shop/menu_ads.h"
 #include "player/open_modes.h"
 
 namespace hn {
@@ -51,6 +55,14 @@ public:
                                   RefreshAllFromPlayerData();
                                 }}};
   DevMenu devMenu{*this};
+
+  ShopMenu shop{context, counters, display};
+  MoneyWidget money{context.screens, home, shop};
+  MenuAds ads{context, counters, shop, money};
+  LicenceMenu licence{context, counters};
+  PowerUpShop powerUps{context, counters, licence};
+  CloudMenu cloud{context};
+  PrivacyMenu privacy{context, devMenu};
 
   /// Rebuilds every label and state from the player data.
   void RefreshAllFromPlayerData();

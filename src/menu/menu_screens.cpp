@@ -73,6 +73,11 @@ void MenuScreens::ShowCurrencyAndExperience() {
   place(*view._currencyScreen, Vec3(0));
 }
 
+void MenuScreens::ShowCurrencyAlone() {
+  ShowCurrencyAndExperience();
+  Hide(view._experienceScreen);
+}
+
 void MenuScreens::TweenCurrencyAndExperienceOut() {
   _host.CancelCall("HideCurrencyAndExperience");
   TweenLocalPosition(*view._experienceScreen, kExperiencePanelPlace + kOffTheTop, kPanelSeconds);

@@ -61,6 +61,8 @@ public:
 
   /// Shows the two panels in their places, even if they are on their way out.
   void ShowCurrencyAndExperience();
+  /// For the screens on which the player spends.
+  void ShowCurrencyAlone();
   void TweenCurrencyAndExperienceOut();
 
   /// The list that a pop-up last covered; home when there was none.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "player/campaign.h"
+#include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
 
 namespace hn {
@@ -18,8 +19,12 @@ void PlayHalfway(PlayerState& player) {
   player.wallet.AddExperience(1500);
   player.wallet.AddCash(48250);
   player.wallet.AddLetters(120);
-  player.wallet.AddSmallTokens(7);
-  player.wallet.AddBigTokens(1);
+  player.wallet.AddSmallTokens(750);
+  player.wallet.AddBigTokens(100);
+  player.items.ChangeUnlockData(kForklifts.Id(0), kItemBought + 1);
+  player.items.ChangeUnlockData(kOperators.Id(7), kItemBought + 16);
+  Missions().Advance(MISSION_PALLETS, 6);
+  Missions().CompleteDailyMission(1);
   for (const ItemRange kind : {kForklifts, kPaints, kOperators, kDecals, kPosters}) {
     for (int local = 1; local < kind.count; local += 3) player.items.ChangeUnlockData(kind.Id(local), kItemUnlocked);
   }

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "content/figures/tile_pictures.h"
 #include "content/menu/menu_layout.h"
+#include "content/shop/shop_layout.h"
 #include "menu/start_scene.h"
 #include "menu/widgets/button_effects.h"
 #include "player/mobile_notifications.h"
@@ -45,7 +46,7 @@ mainMenuManager& AddController() {
 
 void BuildMainMenu() {
   mainMenuManager& menu = AddController();
-  BuildGarage(menu);
+  Object& garage = BuildGarage(menu);
 
   kit::Node root = kit::Root(Scenes().CreateObject("Menu UI"));
   menu.context.screens.view._menuBG = kit::Backdrop(root);
@@ -56,6 +57,11 @@ void BuildMainMenu() {
   BuildNews(layout, home.screen);
   BuildSidebar(layout);
   BuildHomePopups(layout);
+  BuildPrivacyButton(menu, home);
+
+  BuildShopScreen(layout, home, garage);
+  BuildMoneyScreen(layout, home);
+  BuildLicenceScreen(layout, home);
 
   BuildPlayScreen(layout);
   BuildCareerScreen(layout);
@@ -66,7 +72,7 @@ void BuildMainMenu() {
   BuildSeasonScreens(layout);
   BuildTrialsScreen(layout);
 
-  BuildSettingsScreen(layout);
+  BuildCloudPanel(layout, BuildSettingsScreen(layout));
   BuildPostersScreen(layout);
   BuildCreditsScreen(layout);
   BuildDevScreen(layout);

@@ -47,7 +47,8 @@ std::vector<CatalogueItem> ParseCatalogue(std::string_view text, std::string_vie
   for (int kind = 0; kind < kShopCategoryCount; ++kind) {
     const auto category = static_cast<ShopCategory>(kind);
     for (int id = 0; id < ItemsOf(KindOf(category)).count; ++id) {
-      if (!listed.contains({category, id})) throw ContentError(fileName, fmt::format("{} {} is missing", kKinds[kind], id));
+      if (!listed.contains({category, id}))
+        throw ContentError(fileName, fmt::format("{} {} is missing", kKinds[kind], id));
     }
   }
   return items;

@@ -4,8 +4,8 @@
 namespace hn {
 namespace {
 
-using menu_kit::kStage;
 using kit::Node;
+using menu_kit::kStage;
 
 constexpr float kDailyWidth = 1200;
 constexpr float kSideWidth = kStage.x - kDailyWidth - 30;
@@ -15,15 +15,25 @@ constexpr Vec2 kClaimSize{300, theme::kTouch};
 
 /// By `MissionIcon`.
 std::vector<Picture> MissionPictures() {
-  return {Picture::Icon("flag-checkered"), kit::art::Cash(), kit::art::Experience(), kit::art::Letters(),
-          Picture::File("art/hud/crash.png"), Picture::File("art/hud/pallet.png"), Picture::Icon("trophy", theme::kYellow)};
+  return {Picture::Icon("flag-checkered"),
+          kit::art::Cash(),
+          kit::art::Experience(),
+          kit::art::Letters(),
+          Picture::File("art/hud/crash.png"),
+          Picture::File("art/hud/pallet.png"),
+          Picture::Icon("trophy", theme::kYellow)};
 }
 
 /// A plate with a title, and the time until its missions are replaced.
 Node AddSection(Node stage, std::string name, kit::Words title, Vec2 size, Handle<Label>& timeLeft) {
   Node plate = kit::Plate(stage, std::move(name)).Size(size.x, size.y);
-  kit::Text(plate, std::move(title), theme::kTitle).FontSize(42).Size(size.x - 360, 64).At(kTopLeft, 32, -14).Align(kLeft);
-  timeLeft = kit::IconText(plate, Picture::Icon("timer", theme::kMuted), "", theme::kCaption, 250).At(kTopRight, -30, -26);
+  kit::Text(plate, std::move(title), theme::kTitle)
+      .FontSize(42)
+      .Size(size.x - 360, 64)
+      .At(kTopLeft, 32, -14)
+      .Align(kLeft);
+  timeLeft =
+      kit::IconText(plate, Picture::Icon("timer", theme::kMuted), "", theme::kCaption, 250).At(kTopRight, -30, -26);
   timeLeft->color = theme::kMuted;
   return plate;
 }
@@ -54,7 +64,8 @@ MissionParts AddMission(Node card, std::string claimName, TokenReward tokens) {
 
   Node reward = kit::Well(available, "Reward").Size(kClaimSize.x, 96);
   Node amounts = kit::Row(reward, "Amounts", 14);
-  for (const auto& [count, token] : {std::pair{tokens.small, kit::art::SmallToken()}, {tokens.big, kit::art::BigToken()}}) {
+  for (const auto& [count, token] :
+       {std::pair{tokens.small, kit::art::SmallToken()}, {tokens.big, kit::art::BigToken()}}) {
     if (count > 0) kit::IconText(amounts, token, kit::Raw(std::to_string(count)));
   }
   mission._missionAvailableBG = reward;
@@ -67,12 +78,14 @@ MissionParts AddMission(Node card, std::string claimName, TokenReward tokens) {
   kit::IconText(claimed, Picture::Icon("check-circle", theme::kGreen), "Mission_Claimed")["Text"].Tint(theme::kMuted);
   mission._missionClaimedState = claimed;
 
-  Node claim = kit::MainButton(completed, std::move(claimName), "Mission_Claim", "gift").Size(kClaimSize.x, kClaimSize.y);
+  Node claim =
+      kit::MainButton(completed, std::move(claimName), "Mission_Claim", "gift").Size(kClaimSize.x, kClaimSize.y);
   return {picture, text, bar, reward, claim.FontSize(36)};
 }
 
 void AddDailyMissions(Node stage, LicenceMenu& licence) {
-  Node plate = AddSection(stage, "Daily", "Mission_Daily", {kDailyWidth, kStage.y}, licence.view.dailyTimeLeft).At(kLeft);
+  Node plate =
+      AddSection(stage, "Daily", "Mission_Daily", {kDailyWidth, kStage.y}, licence.view.dailyTimeLeft).At(kLeft);
   Node rows = kit::Column(plate, "Rows", 14).At(kTop, 0, -kHeading);
   for (int slot = 0; slot < kDailySlotCount; ++slot) {
     Node card = kit::Card(rows, "Mission_" + std::to_string(slot)).Size(kDailyWidth - 48, kRowHeight);
@@ -87,7 +100,8 @@ void AddDailyMissions(Node stage, LicenceMenu& licence) {
 }
 
 void AddWeeklyMission(Node stage, LicenceMenu& licence) {
-  Node plate = AddSection(stage, "Weekly", "Mission_Weekly", {kSideWidth, 470}, licence.view.weeklyTimeLeft).At(kTopRight);
+  Node plate =
+      AddSection(stage, "Weekly", "Mission_Weekly", {kSideWidth, 470}, licence.view.weeklyTimeLeft).At(kTopRight);
   Node card = kit::Card(plate, "Mission_Weekly").Fill(24, kHeading, 24, 32);
   const MissionParts parts = AddMission(card, "Button_ClaimWeekly", kWeeklyMissionReward);
   parts.picture.At(kTopLeft, 20, -20);
@@ -105,7 +119,8 @@ void AddPowerUpEntry(Node stage, PowerUpShop& shop) {
     kit::Image(samples, "Sample", Picture::File(file)).Size(112);
   }
   kit::Text(plate, "PowerUp_Pitch").FontSize(30).Tint(theme::kMuted).Size(kSideWidth - 60, 72).At(0, 8);
-  Node button = kit::ColorButton(plate, "Button_PowerUps", "PowerUp_Title", "flash", theme::kBlue).Size(kSideWidth - 48, 120);
+  Node button =
+      kit::ColorButton(plate, "Button_PowerUps", "PowerUp_Title", "flash", theme::kBlue).Size(kSideWidth - 48, 120);
   button.At(kBottom, 0, 30).FocusFirst(0).OnClick([&shop] { shop.TokenShopScreen(); });
 }
 
@@ -142,7 +157,8 @@ void BuildLicenceScreen(const MenuLayout& layout, const HomeSlots& home) {
   AddWeeklyMission(tasks.stage, licence);
   AddPowerUpEntry(tasks.stage, menu.powerUps);
 
-  const menu_kit::Page shop = menu_kit::AddPage(within, "TokenShopWidget", "PowerUp_Title", "Button_BackToLicenseScreen");
+  const menu_kit::Page shop =
+      menu_kit::AddPage(within, "TokenShopWidget", "PowerUp_Title", "Button_BackToLicenseScreen");
   licence.view._TokenShopWidget = shop.screen;
   menu.navigation.backRoutes["Button_BackToLicenseScreen"] = [&licence] { licence.LicenseScreen(); };
   BuildPowerUpShop(menu, shop.stage, home);

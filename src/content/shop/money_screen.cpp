@@ -17,10 +17,14 @@ struct Offer {
 Node AddOffer(Node row, const Offer& offer, float delay) {
   const std::string name = offer.name;
   Node card = kit::Plate(row, name).Size(620, 820).PopIn(delay);
-  Node window = kit::Surface(card, "Window", offer.color, {.radius = 32, .shade = 0.5f}).Size(596, 440).At(kTop, 0, -12);
+  Node window =
+      kit::Surface(card, "Window", offer.color, {.radius = 32, .shade = 0.5f}).Size(596, 440).At(kTop, 0, -12);
   kit::Rays(window, kWhite.WithAlpha(0.3f), 430);
   kit::Image(window, "Picture", offer.picture).Size(300).At(0, 30);
-  kit::Text(window, kit::Raw("+" + NumberText(offer.amount)), theme::kOverScene).FontSize(92).Size(560, 120).At(kBottom, 0, 4);
+  kit::Text(window, kit::Raw("+" + NumberText(offer.amount)), theme::kOverScene)
+      .FontSize(92)
+      .Size(560, 120)
+      .At(kBottom, 0, 4);
   kit::Text(card, "Money_" + name, theme::kTitle).FontSize(52).Size(560, 70).At(0, -84);
   kit::Text(card, "Money_" + name + "_Use").FontSize(30).Tint(theme::kMuted).Size(560, 84).At(0, -164);
 

@@ -59,7 +59,11 @@ PowerUp& AddEntry(Node grid, int index) {
 
   AddWindow(card, ware, 200);
   kit::Text(card, entry._nameKey, theme::kStrong).FontSize(30).Size(kCardSize.x - 24, 76).At(kBottom, 0, 134);
-  entry._activeLabel = kit::Text(card, "", theme::kCaption).FontSize(22).Tint(theme::kMuted).Size(kCardSize.x - 24, 32).At(kBottom, 0, 100);
+  entry._activeLabel = kit::Text(card, "", theme::kCaption)
+                           .FontSize(22)
+                           .Tint(theme::kMuted)
+                           .Size(kCardSize.x - 24, 32)
+                           .At(kBottom, 0, 100);
 
   constexpr Shape kPill{.radius = theme::kRound, .shade = 0.15f};
   Node foot = kit::Group(card, "Foot").Size(kCardSize.x - 40, 68).At(kBottom, 0, 24);
@@ -79,15 +83,18 @@ void AddDetail(Node stage, PowerUpShop& shop) {
   kit::Text(plate, "PowerUp_Choose", theme::kStrong).Tint(theme::kMuted).Fill(40);
   Node detail = kit::Plate(plate, "Selection").Hidden();
   shop.view._selectedPowerUpState = detail;
-  shop.view._selectedPowerUpName = kit::Text(detail, "", theme::kTitle).FontSize(48).Size(kDetailWidth - 60, 80).At(0, 30);
-  shop.view._selectedPowerUpDescription = kit::Text(detail, "").FontSize(32).Size(kDetailWidth - 70, 150).At(0, -92).Align(kTop);
+  shop.view._selectedPowerUpName =
+      kit::Text(detail, "", theme::kTitle).FontSize(48).Size(kDetailWidth - 60, 80).At(0, 30);
+  shop.view._selectedPowerUpDescription =
+      kit::Text(detail, "").FontSize(32).Size(kDetailWidth - 70, 150).At(0, -92).Align(kTop);
 
   for (int index = 0; const Ware& ware : kWares) {
     Node picture = kit::Group(detail, ware.name).Hidden();
     AddWindow(picture, ware, 340).Radius(32);
     Node length = kit::Well(picture, "Length").Radius(theme::kRound).Size(300, 60).At(kBottom, 0, 196);
     const bool brief = PowerUpDuration(index++) < std::chrono::hours{1};
-    kit::IconText(length, Picture::Icon("timer", theme::kYellow), brief ? "PowerUp_HalfHour" : "PowerUp_Hour", theme::kCaption, 220);
+    kit::IconText(length, Picture::Icon("timer", theme::kYellow), brief ? "PowerUp_HalfHour" : "PowerUp_Hour",
+                  theme::kCaption, 220);
     shop.view.selectedPictures.push_back(picture);
   }
 
@@ -95,7 +102,10 @@ void AddDetail(Node stage, PowerUpShop& shop) {
   kit::IconText(kit::Well(place, "Running").Fill(4), Picture::Icon("check-circle", theme::kGreen), "PowerUp_Active");
   const TwoLookButton buy = AddTwoLookButton(place, "Button_BuyPowerUp", theme::kGreen);
   kit::Text(buy.ready, "Shop_Buy", theme::kButtonText).FontSize(52).Fill(24, 10, 24, 20);
-  kit::Text(buy.notReady, "PowerUp_NeedTokens", theme::kButtonText).FontSize(34).Tint(theme::kMuted).Fill(24, 10, 24, 20);
+  kit::Text(buy.notReady, "PowerUp_NeedTokens", theme::kButtonText)
+      .FontSize(34)
+      .Tint(theme::kMuted)
+      .Fill(24, 10, 24, 20);
   shop.view._buyPowerUpButton = buy.root.Fill().OnClick([&shop] { shop.BuyPowerUp(); });
 }
 
@@ -112,7 +122,10 @@ void BuildPowerUpShop(mainMenuManager& menu, Node page, const HomeSlots& home) {
     entry.onEnded.Subscribe([&shop] { shop.RefreshSelectedPowerUp(); });
     menu.Owner().Add<PowerUpHelper>()._powerUp = entry;
 
-    Node chip = kit::Chip(running, kWares[index].name, Picture::File(kWares[index].picture)).Size(224, 68).FontSize(32).Hidden();
+    Node chip = kit::Chip(running, kWares[index].name, Picture::File(kWares[index].picture))
+                    .Size(224, 68)
+                    .FontSize(32)
+                    .Hidden();
     shop.view.PowerUpsHomeScreen[index] = chip;
     entry._timeInHomeScreen = chip;
   }

@@ -14,7 +14,10 @@ TwoLookButton AddTwoLookButton(Node parent, std::string name, Color color) {
 
 PriceButton AddPriceButton(Node parent, std::string name, kit::Words verb, Picture currency) {
   const TwoLookButton button = AddTwoLookButton(parent, std::move(name), theme::kGreen);
-  kit::Text(button.root, std::move(verb), theme::kButtonText).FontSize(34).Size(kActionSize.x - 40, 46).At(kTop, 0, -10);
+  kit::Text(button.root, std::move(verb), theme::kButtonText)
+      .FontSize(34)
+      .Size(kActionSize.x - 40, 46)
+      .At(kTop, 0, -10);
   Node pill = kit::Surface(button.root, "Price", theme::kInk.WithAlpha(0.45f), {.radius = theme::kRound});
   pill.Size(0, 62).FillX(24, 24).At(kBottom, 0, 20);
   return {button, kit::IconText(pill, std::move(currency), "", theme::kButtonText, 290)["Text"]};

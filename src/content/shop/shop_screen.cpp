@@ -49,7 +49,8 @@ void AddShelf(Node page, ShopMenu& shop, ShopShelf& shelf) {
   plate.At(kLeft, theme::kMargin, 0);
   kit::Text(plate, LookOf(shelf).key, theme::kTitle).FontSize(46).Size(480, 64).At(kTopLeft, 32, -16).Align(kLeft);
   Node count = kit::Well(plate, "Count").Radius(theme::kRound).Size(200, 56).At(kTopRight, -28, -20);
-  shelf.view.totalUnlocked = kit::IconText(count, Picture::Icon("check-circle", theme::kGreen), "", theme::kCaption, 130);
+  shelf.view.totalUnlocked =
+      kit::IconText(count, Picture::Icon("check-circle", theme::kGreen), "", theme::kCaption, 130);
 
   const kit::ListParts list = kit::VerticalList(plate, "Tiles", kColumns, kTileGap);
   shelf.view.scrollView = list.view.Fill(0, kShelfHeading, 6, 16).FadeIn();
@@ -70,7 +71,8 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   offers.Prepare<ScaleTween>("BuyButtonTweenIn", Vec3(0.8f), Vec3(1), 0.25f, Ease::OutBack);
 
   const bool forLetters = shelf.category == ShopCategory::Decal;
-  const PriceButton buy = AddPriceButton(offers, "Button_Buy", "Shop_Buy", forLetters ? kit::art::Letters() : kit::art::Cash());
+  const PriceButton buy =
+      AddPriceButton(offers, "Button_Buy", "Shop_Buy", forLetters ? kit::art::Letters() : kit::art::Cash());
   shelf.view.buyButton = buy.root.OnClick([&menu] { menu.shop.BuySelected(); });
   shelf.view.buyPriceLabel = buy.price;
 

@@ -15,13 +15,16 @@ constexpr int kMostStars = 6;
 Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::string& kind) {
   constexpr Vec3 kFolded{kPanelSize.x + 2 * theme::kMargin, 0, 0};
   constexpr float kAboveButton = theme::kMargin + kActionSize.y + 20;
-  Node place = kit::Group(page, "StatsPlace").Size(kPanelSize.x, kPanelSize.y).At(kBottomRight, -theme::kMargin, kAboveButton);
+  Node place =
+      kit::Group(page, "StatsPlace").Size(kPanelSize.x, kPanelSize.y).At(kBottomRight, -theme::kMargin, kAboveButton);
   Node plate = kit::Plate(place, "Stats");
   plate.Prepare<PositionTween>("StatsSetVisible_" + kind, kFolded, Vec3(0), 0.3f);
   plate.Prepare<PositionTween>("StatsSetHidden_" + kind, Vec3(0), kFolded, 0.3f);
   frame.nameLabel = kit::Text(plate, "", theme::kHeading).Size(274, 62).At(kTopLeft, 28, -18).Align(kLeft);
   frame.levelLabel = kit::Text(plate, "", theme::kStrong).FontSize(32).Size(274, 44).At(kTopLeft, 28, -80).Align(kLeft);
-  frame.toggleButton = kit::IconButton(place, "Button_Stats", "chart-bar").At(kTopRight, -12, -14).OnClick([&shop] { shop.ToggleStats(); });
+  frame.toggleButton = kit::IconButton(place, "Button_Stats", "chart-bar").At(kTopRight, -12, -14).OnClick([&shop] {
+    shop.ToggleStats();
+  });
 
   const PriceButton upgrade = AddPriceButton(page, "Button_Upgrade", "Shop_Upgrade", kit::art::Cash());
   upgrade.root.At(kBottomRight, -theme::kMargin, theme::kMargin).OnClick([&shop] { shop.TryUpgradeSelected(); });
@@ -35,7 +38,11 @@ Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::st
 Node AddRow(Node rows, const std::string& name, Picture icon, kit::Words title, float height) {
   Node row = kit::Well(rows, name).Size(kRowWidth, height);
   kit::Image(row, "Icon", std::move(icon)).Size(44).At(kTopLeft, 16, -12);
-  kit::Text(row, std::move(title), theme::kCaption).Named("Title").Size(kRowWidth - 86, 44).At(kTopLeft, 70, -12).Align(kLeft);
+  kit::Text(row, std::move(title), theme::kCaption)
+      .Named("Title")
+      .Size(kRowWidth - 86, 44)
+      .At(kTopLeft, 70, -12)
+      .Align(kLeft);
   return row;
 }
 
@@ -57,7 +64,8 @@ void BuildForkliftStats(ShopMenu& shop, Node page) {
   stats.STAR_DISABLED = theme::kCard;
   Node rows = AddFrame(page, shop, stats.frame, "Forklift");
 
-  const std::pair<std::string, const char*> kParts[] = {{"Engine", "engine"}, {"Tires", "steering"}, {"Hydraulics", "gauge"}};
+  const std::pair<std::string, const char*> kParts[] = {
+      {"Engine", "engine"}, {"Tires", "steering"}, {"Hydraulics", "gauge"}};
   for (int index = 0; const auto& [name, icon] : kParts) {
     Node row = AddRow(rows, name, Picture::Icon(icon, theme::kYellow), "Stats_" + name, 132);
     stats.view._forklifStatsStarsContainers.push_back(stats.view.starGrids[index++] = AddStarRow(row));
@@ -71,7 +79,8 @@ void BuildForkliftStats(ShopMenu& shop, Node page) {
 
 void BuildOperatorStats(ShopMenu& shop, Node page) {
   OperatorStatsPanel::View& view = shop.operatorStats.view;
-  std::ranges::transform(theme::kRarities, view.classColors.begin(), [](Color color) { return Lerp(color, kWhite, 0.35f); });
+  std::ranges::transform(theme::kRarities, view.classColors.begin(),
+                         [](Color color) { return Lerp(color, kWhite, 0.35f); });
   view.classColors[static_cast<int>(Rarity::Common)] = kWhite;
   view._colorLocked = view._colorGrey = theme::kDisabled;
   Node rows = AddFrame(page, shop, shop.operatorStats.frame, "Operator");
@@ -79,18 +88,33 @@ void BuildOperatorStats(ShopMenu& shop, Node page) {
   Node bonus = AddRow(rows, "CashBonus", kit::art::Cash(), "Stats_CashBonus", 170);
   Node value = kit::Row(bonus, "Value", 0).At(kLeft, 18, -4);
   const auto figure = [&](const char* text) {
-    return kit::Text(value, kit::Raw(text), theme::kHeading).Tint(Lerp(theme::kGreen, kWhite, 0.2f)).Size(130, 60).Snug();
+    return kit::Text(value, kit::Raw(text), theme::kHeading)
+        .Tint(Lerp(theme::kGreen, kWhite, 0.2f))
+        .Size(130, 60)
+        .Snug();
   };
   figure("+");
   view._cashBonusStatValue = figure("");
   figure("%");
-  view._upgradeOperatorPlusPerLevel = kit::Text(bonus, "", theme::kCaption).FontSize(22).Tint(theme::kMuted).Size(160, 60).At(kRight, -16, -4).Align(kBottomRight);
-  view._cashBonusStatProgressBar = kit::Bar(bonus, "Tier").Tint(theme::kCard).Size(kRowWidth - 32, 26).At(kBottom, 0, 16);
+  view._upgradeOperatorPlusPerLevel = kit::Text(bonus, "", theme::kCaption)
+                                          .FontSize(22)
+                                          .Tint(theme::kMuted)
+                                          .Size(160, 60)
+                                          .At(kRight, -16, -4)
+                                          .Align(kBottomRight);
+  view._cashBonusStatProgressBar =
+      kit::Bar(bonus, "Tier").Tint(theme::kCard).Size(kRowWidth - 32, 26).At(kBottom, 0, 16);
 
   Node traits = AddRow(rows, "Traits", Picture::Icon("flash", theme::kYellow), "Stats_Traits", 350);
-  for (float y = -66; OperatorStatsPanel::TraitLabels& labels : view.traits) {
-    labels.name = kit::Text(traits, "", theme::kStrong).FontSize(32).Size(kRowWidth - 36, 44).At(kTop, 0, y).Align(kLeft);
-    labels.description = kit::Text(traits, "").FontSize(25).Tint(theme::kMuted).Size(kRowWidth - 36, 92).At(kTop, 0, y - 44).Align(kTopLeft);
+  for (float y = -66; OperatorStatsPanel::TraitLabels & labels : view.traits) {
+    labels.name =
+        kit::Text(traits, "", theme::kStrong).FontSize(32).Size(kRowWidth - 36, 44).At(kTop, 0, y).Align(kLeft);
+    labels.description = kit::Text(traits, "")
+                             .FontSize(25)
+                             .Tint(theme::kMuted)
+                             .Size(kRowWidth - 36, 92)
+                             .At(kTop, 0, y - 44)
+                             .Align(kTopLeft);
     y -= 140;
   }
 }

@@ -10,7 +10,7 @@ namespace hn {
 
 /// The licence screen's missions, and their badge on the home screen.
 class LicenceMenu {
- public:
+public:
   struct View {
     /// The screen's two pages.
     Handle<Object> _TasksWidget;
@@ -39,7 +39,7 @@ class LicenceMenu {
   void ClaimDailyMissionReward(const Object& button);
   void ClaimWeeklyMissionReward();
 
- private:
+private:
   void CheckForExpiredMission();
   void ShowTimeLeft() const;
   void UpdateActiveMissionsIcon() const;

@@ -9,7 +9,7 @@ namespace hn {
 
 /// The row of one mission. `MakeAvailable` fills it; the other two change its look from there.
 class Mission : public Component {
- public:
+public:
   Handle<Label> _missionText;
   Handle<Label> _missionStatusText;
   Handle<ProgressBar> _missionProgressBar;

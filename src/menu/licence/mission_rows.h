@@ -25,7 +25,9 @@ struct TokenReward {
   int big = 0;
 };
 
-constexpr TokenReward DailyMissionReward(int slot) { return slot == kAllDailySlot ? TokenReward{500, 100} : TokenReward{100, 0}; }
+constexpr TokenReward DailyMissionReward(int slot) {
+  return slot == kAllDailySlot ? TokenReward{500, 100} : TokenReward{100, 0};
+}
 inline constexpr TokenReward kWeeklyMissionReward{0, 500};
 
 }  // namespace hn

@@ -12,7 +12,7 @@ namespace hn {
 
 /// One entry of the power-up shop. Its object is named after the power-up's index.
 class PowerUp : public Component {
- public:
+public:
   int Price = 0;
   /// Else it costs small ones.
   bool RequiresBigTokens = false;
@@ -45,13 +45,13 @@ class PowerUp : public Component {
   /// Updates the two timers, and ends it when its time has come.
   void CountDown();
 
- private:
+private:
   std::optional<std::chrono::local_seconds> _endTime;
 };
 
 /// Drives an entry's countdown from an object that stays active, since the home screen shows it too.
 class PowerUpHelper : public Component {
- public:
+public:
   Handle<PowerUp> _powerUp;
 
   void OnUpdate() override { _powerUp->CountDown(); }

@@ -9,8 +9,8 @@
 namespace hn {
 namespace {
 
-constexpr std::array<const char*, kPowerUpCount> kLogNames{
-    "Double Cash", "Double Letters", "Double XP", "Magnet", "Double Loot", "No Obstacles", "Extra Time", "No Ads"};
+constexpr std::array<const char*, kPowerUpCount> kLogNames{"Double Cash", "Double Letters", "Double XP",  "Magnet",
+                                                           "Double Loot", "No Obstacles",   "Extra Time", "No Ads"};
 
 }  // namespace
 

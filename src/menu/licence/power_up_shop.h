@@ -15,7 +15,7 @@ std::chrono::minutes PowerUpDuration(int index);
 
 /// The licence screen's second page, where tokens buy power-ups, and the running ones on the home screen.
 class PowerUpShop {
- public:
+public:
   struct View {
     /// These three are by power-up index.
     std::array<Handle<PowerUp>, kPowerUpCount> _powerUps;
@@ -38,7 +38,7 @@ class PowerUpShop {
   /// Shows every entry anew from the mission manager.
   void RefreshSelectedPowerUp();
 
- private:
+private:
   void DeselectAllPowerUps();
   void UpdateAllPowerUps() const;
 

@@ -67,8 +67,8 @@ void CloudMenu::OnLoadFromCloud_No() const {
 void CloudMenu::SignInThen(const char* busyKey, std::function<void()> next) {
   PlayMenuClick();
   ShowCloudBusy(busyKey);
-  Cloud().connection.InitializeAndAuthenticate(
-      WhileOpen([this, next](bool success, const std::string& message) { success ? next() : ShowCloudError(message); }));
+  Cloud().connection.InitializeAndAuthenticate(WhileOpen(
+      [this, next](bool success, const std::string& message) { success ? next() : ShowCloudError(message); }));
 }
 
 void CloudMenu::ShowSyncResult(const CloudSyncResult& result, const std::string& error) const {
@@ -82,7 +82,8 @@ void CloudMenu::ShowSyncResult(const CloudSyncResult& result, const std::string&
     Player().OnPlayerDataReloaded();
     return ShowCloudToast("Cloud_ProgressLoaded");
   }
-  ShowCloudToast(result.Action == CloudSyncAction::UploadedLocalToCloud ? "Cloud_ProgressSaved" : "Cloud_ProgressUpToDate");
+  ShowCloudToast(result.Action == CloudSyncAction::UploadedLocalToCloud ? "Cloud_ProgressSaved"
+                                                                        : "Cloud_ProgressUpToDate");
 }
 
 void CloudMenu::SetSyncButtonActive(bool active) const {

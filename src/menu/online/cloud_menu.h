@@ -13,7 +13,7 @@ struct CloudSyncResult;
 /// The state of the cloud save, and the buttons that synchronise, upload and download. An error stays on show until
 /// the next action or the next visit, with the buttons ready for another try.
 class CloudMenu {
- public:
+public:
   struct View {
     Handle<Object> cloudWarningPanel;
     Handle<Label> cloudWarningText;
@@ -39,7 +39,7 @@ class CloudMenu {
   void OnLoadFromCloud_Yes();
   void OnLoadFromCloud_No() const;
 
- private:
+private:
   /// An answer may come after the menu has been left.
   template <typename Callback>
   auto WhileOpen(Callback callback) const {

@@ -9,7 +9,7 @@ namespace hn {
 /// Reads the keys of the IAB Transparency and Consent Framework. Where the platform keeps none, as on a desktop,
 /// each reader gives its default.
 class ConsentRecord {
- public:
+public:
   explicit ConsentRecord(const IConsentService& service) : _service(service) {}
 
   int GetCmpSdkID() const { return GetInt("IABTCF_CmpSdkID", -1); }
@@ -44,9 +44,11 @@ class ConsentRecord {
 
   int GetInt(const std::string& key, int fallback) const { return GetValue(key, fallback); }
   float GetFloat(const std::string& key, float fallback) const { return GetValue(key, fallback); }
-  std::string GetString(const std::string& key, const std::string& fallback = "") const { return GetValue(key, fallback); }
+  std::string GetString(const std::string& key, const std::string& fallback = "") const {
+    return GetValue(key, fallback);
+  }
 
- private:
+private:
   template <typename T>
   T GetValue(const std::string& key, const T& fallback) const {
     const IConsentService::StoredValue stored = _service.ReadStoredValue(key);

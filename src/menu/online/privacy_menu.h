@@ -7,14 +7,14 @@ namespace hn {
 
 /// The home screen's privacy button, and the developer menu's view of the stored consent.
 class PrivacyMenu {
- public:
+public:
   Handle<Object> privacyButton;
 
   PrivacyMenu(MenuContext& menu, DevMenu& devMenu);
 
   void ShowPrivacyForm() const;
 
- private:
+private:
   void UpdatePrivacyButton() const;
   void TestResetPlayerConsent() const;
   void ShowConsentString() const;

@@ -11,9 +11,9 @@ void ForkliftStatsPanel::UpdateForkliftStatsPanel(int forkliftId) const {
   const UpgradeState state = StateOf(forkliftId);
   const bool affordable = ShowUpgradeButton(forkliftId);
   frame.nameLabel->SetKey(fmt::format("Forklift{}NameLabel", forkliftId));
-  frame.levelLabel->SetText(state.bought
-                                ? fmt::format("[FFFFFF]{} [FFCF30]{}/{}[-]", Localize("LevelLabel"), state.tier, state.cap)
-                                : Localize("ForkliftLabel"));
+  frame.levelLabel->SetText(
+      state.bought ? fmt::format("[FFFFFF]{} [FFCF30]{}/{}[-]", Localize("LevelLabel"), state.tier, state.cap)
+                   : Localize("ForkliftLabel"));
 
   const Rarity rarity = GetForkliftRarity(forkliftId);
   const ForkliftStars caps = GetStarCaps(rarity);

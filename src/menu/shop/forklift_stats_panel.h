@@ -8,7 +8,7 @@ namespace hn {
 
 /// A forklift's tier as three rows of stars, with the next tier's in outline.
 class ForkliftStatsPanel final : public StatsPanel {
- public:
+public:
   struct View {
     /// Engine, tires and hydraulics. Each child is a star with the sprites "Fill" and "Outline" as its children.
     std::array<Handle<Object>, 3> starGrids;
@@ -28,11 +28,14 @@ class ForkliftStatsPanel final : public StatsPanel {
   /// Shows what the rows mean in place of their stars, or the stars again.
   void ForkliftStatsHelpToggle();
 
- private:
+private:
   int MaxTier(int local) const override { return ForkliftTierCap(GetForkliftRarity(local)); }
-  int PriceOfTier(int local, int tier) const override { return GetForkliftUpgradePrice(GetForkliftRarity(local), tier); }
+  int PriceOfTier(int local, int tier) const override {
+    return GetForkliftUpgradePrice(GetForkliftRarity(local), tier);
+  }
 
-  void ApplyStarsToGridPreview(Object& grid, int maxStars, int currentCount, int previewCount, bool canAffordUpgrade) const;
+  void ApplyStarsToGridPreview(Object& grid, int maxStars, int currentCount, int previewCount,
+                               bool canAffordUpgrade) const;
 
   bool forkliftStatsHelpVisible = false;
 };

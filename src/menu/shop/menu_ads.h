@@ -10,7 +10,7 @@ namespace hn {
 
 /// The menu's rewarded ads: for cash, for letters, and to unlock the selected tile.
 class MenuAds {
- public:
+public:
   static constexpr int kCashReward = 10'000;
   static constexpr int kLettersReward = 50;
 
@@ -26,7 +26,7 @@ class MenuAds {
   void WatchAdtoGetLetters();
   void WatchAdToUnlockSelected();
 
- private:
+private:
   struct Request {
     std::string placement;
     std::string rewardType;

@@ -15,6 +15,7 @@ void MoneyWidget::OpenBuyMoneyWidget() {
   _shopWasActive = IsShown(_screens.view._ShopScreen);
   Player().ads.RequestRewardedWarmup("buy_money_widget");
   _screens.Open(_screens.view._BuyMoneyScreen);
+  _screens.ShowCurrencyAlone();
 }
 
 void MoneyWidget::CloseBuyMoneyWidget() {

@@ -7,13 +7,13 @@ namespace hn {
 
 /// The screen that offers cash and letters for an ad. It returns to where it was opened from.
 class MoneyWidget {
- public:
+public:
   MoneyWidget(MenuScreens& screens, HomeMenu& home, ShopMenu& shop);
 
   void OpenBuyMoneyWidget();
   void CloseBuyMoneyWidget();
 
- private:
+private:
   MenuScreens& _screens;
   HomeMenu& _home;
   ShopMenu& _shop;

@@ -12,8 +12,9 @@ void OperatorStatsPanel::UpdateOperatorStatsPanel(int operatorId) const {
 
   ShowUpgradeButton(operatorId);
   frame.nameLabel->SetKey(fmt::format("Driver{}NameLabel", operatorId));
-  frame.levelLabel->SetText(state.bought ? fmt::format("{} [FFCF30]{}/{}", Localize("LevelLabel"), state.tier, state.cap)
-                                         : Localize("DriverLabel"));
+  frame.levelLabel->SetText(state.bought
+                                ? fmt::format("{} [FFCF30]{}/{}", Localize("LevelLabel"), state.tier, state.cap)
+                                : Localize("DriverLabel"));
 
   const float factor = CashFactorPerTier(GetOperatorRarity(operatorId));
   const auto tier = static_cast<float>(state.tier);

@@ -11,7 +11,7 @@ namespace hn {
 /// An operator's tier, cash bonus and traits. Showing an operator also puts their bonuses in force, so the home screen
 /// shows the one in use again before any level can start.
 class OperatorStatsPanel final : public StatsPanel {
- public:
+public:
   struct TraitLabels {
     Handle<Label> name;
     Handle<Label> description;
@@ -36,7 +36,7 @@ class OperatorStatsPanel final : public StatsPanel {
   void Update(int local) override { UpdateOperatorStatsPanel(local); }
   void UpdateOperatorStatsPanel(int operatorId) const;
 
- private:
+private:
   int MaxTier(int local) const override { return tuning.GetOperatorMaxTier(local); }
   int PriceOfTier(int local, int tier) const override { return tuning.GetOperatorUpgradePrice(local, tier); }
 

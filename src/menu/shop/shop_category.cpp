@@ -9,7 +9,8 @@ RewardType KindOf(ShopCategory category) {
 
 int ItemInUse(const Inventory& items, ShopCategory category) {
   const int forklift = items.GetCurrentForkliftType();
-  return std::array{items.GetCurrentDriver(), forklift, items.GetForkliftPaint(forklift), items.GetForkliftDecal(forklift)}
+  return std::array{items.GetCurrentDriver(), forklift, items.GetForkliftPaint(forklift),
+                    items.GetForkliftDecal(forklift)}
       .at(static_cast<int>(category));
 }
 

@@ -33,8 +33,7 @@ void ShopMenu::ShopScreen(ShopCategory category) {
   Player().ads.RequestRewardedWarmup("shop_screen");
   _menu.screens.Open(_menu.screens.view._ShopScreen);
   _menu.screens.ShowRoom();
-  _menu.screens.ShowCurrencyAndExperience();
-  Hide(_menu.screens.view._experienceScreen);
+  _menu.screens.ShowCurrencyAlone();
   ShowShopCategory(category);
 }
 

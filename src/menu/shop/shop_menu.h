@@ -14,7 +14,7 @@ namespace hn {
 /// The customisation shop: browsing, buying, choosing and upgrading. Every action changes the player data and then
 /// shows the selection anew from it.
 class ShopMenu {
- public:
+public:
   struct View {
     /// On the home screen.
     Handle<Object> _newItemsSign;
@@ -51,7 +51,7 @@ class ShopMenu {
   /// Puts the item on sale, as an ad's reward.
   void Unlock(shopItem& tile);
 
- private:
+private:
   ShopShelf& Shelf() { return shelves[static_cast<int>(_selectedCategory)]; }
   /// Null for the categories that have none.
   StatsPanel* Stats();

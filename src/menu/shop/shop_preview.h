@@ -7,7 +7,7 @@ namespace hn {
 
 /// Puts what the player is looking at on the models in the garage.
 class ShopPreview {
- public:
+public:
   explicit ShopPreview(ForkliftDisplay& display) : _display(display) {}
 
   /// The saved choices, with the operator or the forklift on the turntable as the category needs.
@@ -16,7 +16,7 @@ class ShopPreview {
   /// The models step aside for a statistics panel.
   void MakeRoomForStats(bool panelShows) const { _display.Play(panelShows ? "EnviroMoveLeft" : "EnviroMoveRight"); }
 
- private:
+private:
   void SwitchDriver(int driver, bool locked) const;
   void SwitchType(int forklift, int unlockValue) const;
   void SwitchColor(int paint, bool locked) const;

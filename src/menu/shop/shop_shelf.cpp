@@ -11,7 +11,8 @@ void ShopShelf::BuildShopItemsCache() {
   for (Object* child : view.scrollView->Owner().Child(0).Children()) {
     shopItem* tile = child->Get<shopItem>();
     if (tile && !_shopItemsCache.insert_or_assign(tile->_itemID, tile).second) {
-      log::Warn("Duplicate shop item id={} in category={} on '{}'", tile->_itemID, static_cast<int>(category), child->Name());
+      log::Warn("Duplicate shop item id={} in category={} on '{}'", tile->_itemID, static_cast<int>(category),
+                child->Name());
     }
   }
 }

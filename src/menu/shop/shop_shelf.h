@@ -11,7 +11,7 @@ namespace hn {
 
 /// The tiles of one category and the buttons that go with them. It shows the player data and changes none of it.
 class ShopShelf {
- public:
+public:
   struct View {
     /// All that shows while the category does.
     Handle<Object> page;
@@ -52,7 +52,7 @@ class ShopShelf {
   void ShowOffer(const shopItem* tile) const;
   void ScrollToItem(const shopItem& tile) const;
 
- private:
+private:
   void ShowState(shopItem& tile, int unlockValue) const;
 
   const OperatorTuning& _tuning;

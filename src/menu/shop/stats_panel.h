@@ -11,7 +11,7 @@ namespace hn {
 
 /// What the forklift's and the operator's statistics have in common: a panel that folds away, and an upgrade button.
 class StatsPanel {
- public:
+public:
   struct Frame {
     Handle<Object> toggleButton;
     Handle<Label> nameLabel;
@@ -35,7 +35,7 @@ class StatsPanel {
   void SetItemLocked(bool locked);
   void Toggle();
 
- protected:
+protected:
   /// `kind` ends the names of its prepared animations, and `logName` stands for it in the log.
   StatsPanel(ItemRange items, std::string kind, std::string logName)
       : _items(items), _kind(std::move(kind)), _logName(std::move(logName)) {}
@@ -47,7 +47,7 @@ class StatsPanel {
   /// True if there is an upgrade that the player can pay for.
   bool ShowUpgradeButton(int local) const;
 
- private:
+private:
   std::optional<int> NextPrice(int local) const;
   void Slide() const;
 
