@@ -29,9 +29,12 @@ void LayCell(Object& floor, const WarehouseFile& warehouse, Cell cell) {
                cell.Center() + (DirectionOf(side) + DirectionOf(Turned(side, 1))) / 2.0f);
     }
   } else if (warehouse.ground[cell] == Ground::Hall) {
+    // Slabs are two cells square, and no two are poured quite alike.
+    const int shade = static_cast<int>(Dice({(cell.column + 1) / 2, (cell.row + 1) / 2}, "slab").Roll() * 4);
     const char* model = kFloorModels[static_cast<int>(warehouse.floorStyle)];
     AddPiece(floor,
-             fmt::format("{} colour={} column={} row={}", model, warehouse.scheme.floor, cell.column % 2, cell.row % 2),
+             fmt::format("{} colour={} column={} row={} tone=.9{}", model, warehouse.scheme.floor, cell.column % 2,
+                         cell.row % 2, 1 + 2 * shade),
              cell.Center());
   } else if (warehouse.ground[cell] == Ground::Yard) {
     AddPiece(floor, Patch(warehouse, Ground::Yard, kCellSize), cell.Center());

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
+#include "levels/camera/face_camera.h"
 #include "levels/props/small_props.h"
 #include "levels/props/snow_ball.h"
 #include "levels/props/time_penalty_on_collision.h"
@@ -27,10 +28,10 @@ Object& AddCollectEffect(Object& item, const char* effect) {
   return burst;
 }
 
-/// Its first child floats and spins; the caller gives that child its looks.
+/// Its first child floats; the caller gives that child its looks.
 CollectibleObject& AddCollectible(Object& parent, std::string name, Vec3 position, const char* haloColour) {
   Object& item = parent.AddChild(std::move(name), position);
-  item.AddChild("look", kUp * 0.8f);
+  item.AddChild("look", kUp * 0.8f).Add<FaceCamera>();
   AddPiece(item, fmt::format("letter_halo colour={}", haloColour)).SetName("halo");
   item.Add<Animator>("collectible");
   item.Add<RigidBody>().isKinematic = true;

@@ -8,7 +8,8 @@ namespace {
 /// From the middle of a wall to the middle of what stands against it.
 constexpr float kDressingOffset = 0.6f;
 
-const std::vector<std::string> kWear{"wear_stain", "wear_tracks", "wear_tracks", "wear_crack", "wear_drain"};
+const std::vector<std::string> kWear{"wear_stain", "wear_tracks", "wear_tracks",    "wear_tracks",   "wear_crack",
+                                     "wear_drain", "wear_litter", "wear_cardboard", "wear_splinters"};
 
 /// The wall is plain at `cell`, and no door slides along it.
 bool IsPlainWall(const Site& site, Cell cell, Side face) {
@@ -34,6 +35,11 @@ void PaintEdges(Site& site, Object& paint, Cell cell) {
     const Role building = site.warehouse.plan.BaseRole(next);
     if (building == Role::Shutter || building == Role::Doorway) {
       AddPiece(paint, "paint_hazard", cell.Center() + DirectionOf(side) * 1.3f, Facing(side));
+      if (building == Role::Doorway) continue;
+      AddPiece(
+          paint,
+          fmt::format("paint_apron colour={} chevron={:d}", site.warehouse.scheme.plinth, site.layout.IsBare(cell)),
+          cell.Center() + DirectionOf(side) * 0.3f, Facing(side));
     } else if (IsOutlined(site, next)) {
       AddPiece(paint, "paint_line length=2.1 colour=" + colour, cell.Center() + DirectionOf(side),
                Facing(Turned(side, 1)));
@@ -65,7 +71,10 @@ void PaintRoutes(Site& site, Object& paint) {
           [&](Vec3 at, Quat way) { AddPiece(paint, "paint_line length=.3 w=.16 colour=orange", at, way); });
   }
   for (const Route& route : site.level.walkers) {
-    Along(site, route, 0.8f, [&](Vec3 at, Quat way) { AddPiece(paint, "paint_footsteps", at, way); });
+    Along(site, route, 0.8f, [&](Vec3 at, Quat way) {
+      AddPiece(paint, "paint_walkway", at, way);
+      AddPiece(paint, "paint_footsteps", at, way);
+    });
   }
 }
 
@@ -78,7 +87,7 @@ void DressWalls(Site& site) {
     for (const Side face : kSides) {
       const Cell front = cell.Next(face);
       const Ground ground = site.warehouse.ground[front];
-      if (ground == Ground::Outside || site.layout.IsSolid(front) || site.layout.FloorHeight(front) > 0) continue;
+      if (ground == Ground::Outside || !site.layout.IsBare(front) || site.layout.FloorHeight(front) > 0) continue;
       Dice dice(front, site.level.idea.file);
       if (!IsPlainWall(site, cell, face) || !dice.Chance(ground == Ground::Hall ? 0.7f : 0.4f)) continue;
       AddFixture(site.scenery, *dice.Pick(dressing), cell.Center() + DirectionOf(face) * kDressingOffset, Facing(face));
@@ -100,13 +109,19 @@ void PaintFloor(Site& site) {
     }
     PaintEdges(site, paint, cell);
 
+    if (ground == Ground::Hall && cell.column % 4 == 2 && cell.row % 3 != 0 &&
+        warehouse.floorStyle == FloorStyle::Slabs) {
+      AddPiece(paint, "light_pool colour=" + warehouse.scheme.floor, cell.Center());
+    }
+
     Dice dice(cell, site.level.idea.file + "wear");
     const bool wears = ground == Ground::Yard || warehouse.floorStyle == FloorStyle::Slabs;
-    if (!wears || !site.layout.IsBare(cell) || !dice.Chance(0.16f)) continue;
+    if (!wears || !site.layout.IsBare(cell) || !dice.Chance(0.3f)) continue;
     const std::string& colour = ground == Ground::Yard ? warehouse.scheme.yard : warehouse.scheme.floor;
     const std::string& wear = dice.Pick(kWear);
     const bool open = std::ranges::all_of(kSides, [&](Side side) { return site.layout.IsBare(cell.Next(side)); });
-    if ((wear == "wear_tracks" && !open) || (wear == "wear_drain" && ground == Ground::Yard)) continue;
+    if ((wear == "wear_tracks" && !open) || (wear != "wear_tracks" && wear != "wear_stain" && ground == Ground::Yard))
+      continue;
     AddPiece(paint, fmt::format("{} colour={}", wear, colour), cell.Center(),
              wear == "wear_drain" ? kNoRotation : Euler(0, dice.Spread(180), 0));
   }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
+#include "levels/camera/face_camera.h"
 #include "levels/delivery/delivery_trigger.h"
 #include "levels/delivery/paleta_dolna.h"
 #include "levels/props/conveyors.h"
@@ -16,6 +17,12 @@ constexpr float kPocketHeight = 0.13f;
 constexpr float kPlaceTolerance = 0.45f;
 
 float HeightWith(const Thing& load) { return kPalletHeight + LoadModel(load.model).bounds.max.y; }
+
+Object& AddMarkerModel(Object& parent, float palletHeight) {
+  Object& marker = AddPiece(parent, fmt::format("pallet_marker h={:.1f}", palletHeight + 0.45f));
+  marker.Find("tick")->Add<FaceCamera>();
+  return marker;
+}
 
 void AddPalletBody(Object& pallet, const Thing& load) {
   RigidBody& body = pallet.Add<RigidBody>();
@@ -52,7 +59,7 @@ Object& AddPallet(Object& parent, const Thing& load, Vec3 position, Quat rotatio
 }
 
 Object& AddPalletMarker(Object& parent, const Thing& load) {
-  Object& marker = AddPiece(parent, fmt::format("pallet_marker h={:.1f}", HeightWith(load) + 0.45f));
+  Object& marker = AddMarkerModel(parent, HeightWith(load));
   marker.Add<Animator>("pallet_marker");
   return marker;
 }
@@ -62,7 +69,7 @@ Object& AddDeliveryLocation(Site& site, const Placement& place) {
   // Only reversed mode shows this; elsewhere the pallet's own marker comes over.
   Object& dock = location.AddChild("Dock");
   if (site.level.reversed) {
-    AddPiece(dock, "pallet_marker");
+    AddMarkerModel(dock, 1);
     location.Add<Animator>("pallet_marker");
   }
   AddPiece(location, "paint_bay");

@@ -127,7 +127,7 @@ PartFaces BuildPart(const DataLine& line, const Statement& statement) {
 
     Vertex corner{.position = LaidAlong(axis, geometry.build, point), .uv = style.color, .tint = {}};
     corner.glow = style.glow;
-    corner.tint = Rgba8::From(kWhite.WithAlpha(style.alpha * (style.fade ? 1 - share.y : 1)));
+    corner.tint = Rgba8::From((kWhite * style.dim).WithAlpha(style.alpha * (style.fade ? 1 - share.y : 1)));
     if (!statement.texture.empty()) {
       // Seen from its front, a card that faces +z has +x on the left.
       const Vec2 place(axis == kZ ? 1 - share.x : share.x, 1 - share.y);

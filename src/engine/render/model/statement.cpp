@@ -125,6 +125,8 @@ private:
     } else if (_modifier == "sides") {
       style.sides = Count();
       if (style.sides < 1 || style.sides > 256) _line.Fail("that is no sensible number of sides");
+    } else if (_modifier == "dim") {
+      style.dim = Number();
     } else if (_modifier == "alpha") {
       style.alpha = Number();
     } else {

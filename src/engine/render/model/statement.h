@@ -15,6 +15,7 @@ struct ShapeStyle {
   float bevel = 0;
   int sides = 0;  ///< 0 leaves it to the shape.
   float alpha = 1;
+  float dim = 1;  ///< Multiplies the colour.
   bool glow = false;
   bool additive = false;
   bool fade = false;
