@@ -35,8 +35,10 @@ void Attendant::ChooseGamepadInSettings() {
   }
 }
 
+bool Attendant::IsShown(std::string_view button) { return std::ranges::count(TappableButtons(), button) > 0; }
+
 bool Attendant::TapIfShown(std::string_view button) {
-  if (std::ranges::count(TappableButtons(), button) == 0) return false;
+  if (!IsShown(button)) return false;
   _driver.Tap(button);
   return true;
 }

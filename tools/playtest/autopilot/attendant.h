@@ -14,6 +14,7 @@ public:
   void TakeOver();
   /// Returns once nothing covers the level. Throws when something cannot be closed.
   void ClosePopups();
+  static bool IsShown(std::string_view button);
   /// False when there is no such button.
   bool TapIfShown(std::string_view button);
 

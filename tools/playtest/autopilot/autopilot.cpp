@@ -36,7 +36,9 @@ constexpr double kLongestLevel = 45 * 60;
   if (level._rlm) PlayRodeo(crew, *level._rlm, finds);
   LevelManager& manager = *level._lm;
   if (level.survival) {
-    Survival(crew, *level.survival, manager).Run(finds, [&] { return attendant.TapIfShown("Button_NextRound"); });
+    constexpr std::string_view kNextRound = "Button_NextRound";
+    const Survival::Breaks breaks{[&] { return Attendant::IsShown(kNextRound); }, [&] { attendant.TapIfShown(kNextRound); }};
+    Survival(crew, *level.survival, manager).Run(finds, breaks);
   } else {
     PassCheckpoints(crew, manager, tags::kFinishCollider);
     Deliveries(crew, manager, finds).Run();

@@ -9,6 +9,11 @@ namespace {
 
 /// Between the backrest and a pallet on the forks.
 constexpr float kHeelGap = 0.05f;
+/// How high to carry a pallet, and how far short to stop. The first fits under the next shelf; the others clear such
+/// things as the stops of a roller bed.
+constexpr std::pair<float, float> kAttempts[] = {{0.13f, 0}, {0.28f, 0}, {0.13f, 0.15f}, {0.28f, 0.15f}, {0.45f, 0}};
+/// How far the tines rise in the pockets before the pallet does.
+constexpr float kPocketSlack = 0.05f;
 constexpr float kLongestDock = 5;
 constexpr float kMouthClearance = Road::kMargin + 0.03f;
 /// Between the axles' heights. More would tip the tines out of a pallet's pockets.
@@ -71,7 +76,7 @@ Docks DockFinder::ToSetDown(const Transform& place, const Bounds& load, float lo
     Pose pose = Pose::Of(place);
     pose.heading += turn - loadHeading;
     pose.position = pose.ToWorld(-Flat(load.Center()));
-    Consider({pose, place.position.y + kLiftOff, load, nullptr, handicap}, docks);
+    Consider({pose, place.position.y, load, nullptr, handicap}, docks);
   }
   return docks;
 }
@@ -92,13 +97,18 @@ Docks DockFinder::ToTouch(const Bounds& target) const {
 }
 
 void DockFinder::Consider(const Wish& wish, Docks& docks) const {
-  Dock dock{.pose = wish.pose, .handicap = wish.handicap};
-  const std::string obstruction = Obstruction(wish, dock);
-  if (obstruction.empty()) {
-    docks.open.push_back(dock);
-  } else if (wish.handicap == 0) {
-    docks.reasons += fmt::format("; from the {}: {}", SideOf(wish.pose), obstruction);
+  std::string reason;
+  const bool carries = wish.pallet || !wish.load.Empty();
+  for (const auto& [liftOff, shortfall] : kAttempts) {
+    Wish eased = wish;
+    eased.pose = wish.pose.Ahead(-shortfall);
+    Dock dock{.pose = eased.pose, .liftOff = carries ? liftOff : 0, .handicap = wish.handicap + 20 * shortfall};
+    const std::string obstruction = Obstruction(eased, dock);
+    if (obstruction.empty()) return docks.open.push_back(dock);
+    if (reason.empty()) reason = obstruction;
+    if (!carries) break;
   }
+  if (wish.handicap == 0) docks.reasons += fmt::format("; from the {}: {}", SideOf(wish.pose), reason);
 }
 
 std::string DockFinder::Obstruction(const Wish& wish, Dock& dock) const {
@@ -106,9 +116,10 @@ std::string DockFinder::Obstruction(const Wish& wish, Dock& dock) const {
   const Terrain& terrain = _surroundings.GetTerrain();
   const auto ground = terrain.HeightAt(wish.pose.position);
   if (!ground) return fmt::format("a truck cannot stand at {}", PlanPoint(Raised(wish.pose.position, 0)));
-  dock.lift = wish.height - *ground;
-  if (dock.lift < -0.04f) return "it lies lower than the wheels";
-  if (dock.lift + (wish.pallet ? kLiftOff : 0) > _truck.HighestLift() + 0.03f) return "it is higher than the forks go";
+  const float rest = wish.height - *ground;
+  if (rest < -0.04f) return "it lies lower than the wheels";
+  if (rest + dock.liftOff > _truck.HighestLift() + 0.03f) return "it is higher than the forks go";
+  dock.lift = wish.pallet ? rest : rest + dock.liftOff;
 
   const Footprint footprint = _truck.FootprintWith(wish.load);
   const auto isClear = [&] { return _map.Clearance(footprint, dock.Mouth()) >= kMouthClearance; };
@@ -127,10 +138,12 @@ std::string DockFinder::Obstruction(const Wish& wish, Dock& dock) const {
   Bounds body = measures.body;
   body.min.y = 0.3f;
   const Solid* hit = sweep(body, 0, length);
-  if (!hit) hit = sweep(measures.backrest, std::max(dock.lift, 0.0f) + 0.02f, length);
-  if (!hit) hit = sweep(measures.tines, std::max(dock.lift, 0.0f), length);
+  for (Bounds part : {measures.backrest, measures.tines}) {
+    part.max.y += dock.liftOff;
+    if (!hit) hit = sweep(part, std::max(rest, 0.0f), length);
+  }
   if (!hit && !wish.load.Empty()) hit = sweep(wish.load, dock.lift, length);
-  if (!hit && wish.pallet) hit = sweep(BoundsOnForks(*wish.pallet), dock.lift + kLiftOff - 0.05f, length);
+  if (!hit && wish.pallet) hit = sweep(BoundsOnForks(*wish.pallet), rest + dock.liftOff - kPocketSlack, length);
   if (hit) return fmt::format("{} at {} is in the way", hit->object->Name(), PlanPoint(hit->bounds.Center()));
   if (cramped) return fmt::format("no room to line up at {}", PlanPoint(Raised(wish.pose.Ahead(-length).position, 0)));
 

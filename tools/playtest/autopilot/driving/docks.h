@@ -13,7 +13,9 @@ namespace hn::autopilot {
 /// a shelf.
 struct Dock {
   Pose pose;  ///< At its end.
-  float lift = 0;
+  float lift = 0;  ///< On the way in.
+  /// How far above its resting place a pallet is carried, in or out.
+  float liftOff = 0;
   /// From the last pose at which the truck is clear of everything, and may raise its forks.
   float length = 0;
   /// A handicap in seconds, for a second-best side.
@@ -36,9 +38,6 @@ struct Docks {
 /// Works out how a truck can get its forks to things.
 class DockFinder {
 public:
-  /// How far a pallet is raised off what it stood on, and how far above its place it is carried in.
-  static constexpr float kLiftOff = 0.13f;
-
   DockFinder(const Truck& truck, const Surroundings& surroundings, const ObstacleMap& map)
       : _truck(truck), _surroundings(surroundings), _map(map) {}
 
@@ -54,7 +53,7 @@ public:
 private:
   struct Wish {
     Pose pose;
-    float height = 0;          // of the lift's zero, in the world
+    float height = 0;          // in the world, of a pallet at rest with the tines in its pockets
     Bounds load;               // carried in
     Object* pallet = nullptr;  // carried out
     float handicap = 0;

@@ -75,7 +75,7 @@ void ForkWork::PickUp(Object& pallet) {
   Enter(dock, name);
 
   const float ground = truck.GetObject().Position().y;
-  truck.wantedLift = dock.lift + DockFinder::kLiftOff;
+  truck.wantedLift = dock.lift + dock.liftOff;
   const paletaDolna& contact = *pallet.Get<paletaDolna>();
   const auto isUp = [&] { return contact.IsPicked() && pallet.Position().y > ground + dock.lift + 0.04f; };
   // A loot pallet vanishes when it is lifted.
@@ -110,7 +110,7 @@ void ForkWork::SetDown(const Transform& place, const std::string& name, const Do
     truck.wantedLift = std::max(load.Position().y - truck.GetObject().Position().y, 0.0f);
     return truck.IsLiftAt(truck.wantedLift);
   };
-  truck.wantedLift = dock.lift - DockFinder::kLiftOff;
+  truck.wantedLift = dock.lift - dock.liftOff;
   _cab.WaitUntil([&] { return truck.Lift() < truck.wantedLift + 0.03f; }, 2);
   _cab.WaitUntil(isFree, 3);
   const float inside = truck.GetMeasures().tines.max.z - truck.LoadBounds().min.z;

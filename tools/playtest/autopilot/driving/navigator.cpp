@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "levels/delivery/finish_line.h"
 #include "levels/rodeo/rodeo_props.h"
 #include "playtest/autopilot/failure.h"
 #include "playtest/autopilot/planning/travel_field.h"
@@ -37,6 +38,14 @@ public:
 private:
   float _seconds = 0;
 };
+
+/// Crossing it in passing would end the level early. Tells whether it is there.
+bool AddParking(ObstacleMap& map, const Object* except) {
+  const auto* parking = Scenes().FindComponent<FinishLine>();
+  if (!parking || &parking->Owner() == except) return false;
+  map.Add(Outline(parking->Owner().Get<Collider>()->Placed().Corners()));
+  return true;
+}
 
 }  // namespace
 
@@ -75,7 +84,8 @@ std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
   ObstacleMap map = Map(_cab.surroundings);
   _cab.traffic.AddTo(map);
   ObstacleMap careful = map;
-  if (_doors.AddSwitches(careful, truck, trip.target)) {
+  const bool parkingAdded = AddParking(careful, trip.target);
+  if (_doors.AddSwitches(careful, truck, trip.target) || parkingAdded) {
     if (auto found = plan(careful)) return found;
   }
   return plan(map);
@@ -94,7 +104,7 @@ int Navigator::Drive(const Trip& trip) {
         OpenDoor(*button);
       } else if (_cab.traffic.AnyStandsForNow() && ++waits <= 4) {
         _cab.Wait(3);
-      } else {
+      } else if (!_cab.surroundings.IgnoreLitter()) {
         FailForLackOfWay(trip);
       }
       continue;

@@ -17,7 +17,7 @@ struct Trip {
   std::function<float(int)> liftAt;
   /// Ends the trip early.
   std::function<bool()> done;
-  /// A switch that this trip means to enter.
+  /// A switch or a parking place that this trip means to enter.
   const Object* target = nullptr;
 };
 

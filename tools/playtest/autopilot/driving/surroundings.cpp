@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/props/time_penalty_on_collision.h"
+#include "levels/tags.h"
 #include "playtest/autopilot/driving/traffic.h"
 
 namespace hn::autopilot {
@@ -60,6 +61,15 @@ bool Surroundings::Update() {
   if (std::ranges::equal(_movables, movables, std::not_fn(HasMoved))) return false;
   _movables = std::move(movables);
   return true;
+}
+
+bool Surroundings::IgnoreLitter() {
+  const std::size_t before = _ignored.size();
+  for (const Solid& solid : _movables) {
+    if (solid.object && solid.object->HasTag(tags::kPhysicalObject)) Ignore(*solid.object);
+  }
+  Update();
+  return _ignored.size() > before;
 }
 
 void Surroundings::Remove(const Object& object) {

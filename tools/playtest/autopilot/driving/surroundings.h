@@ -32,6 +32,8 @@ public:
 
   /// From now on the truck may push it about.
   void Ignore(Object& object) { _ignored.emplace_back(object); }
+  /// The same for all that is free to push, as a last resort. False when there is none left.
+  bool IgnoreLitter();
   void Remove(const Object& object);
   void Add(Solid solid) { _movables.push_back(std::move(solid)); }
 

@@ -12,7 +12,7 @@ constexpr float kPalletRadius = 0.82f;
 constexpr float kForesight = 2.5f;  // seconds
 constexpr float kBerthWhenMoving = 0.45f;
 /// A walker cuts corners, and so strays this far from the route.
-constexpr float kStraying = 0.3f;
+constexpr float kStraying = 0.5f;
 constexpr float kNoCap = 100;
 constexpr std::size_t kStride = 4;
 
@@ -88,14 +88,16 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   const Follower::Mark& here = ahead.front();
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
+    // Waiting early for someone who does not stop may leave the truck in another's way.
+    const float foresight = mover.reckless ? kForesight / 3 : kForesight;
+    const Vec2 velocity = mover.reckless ? Vec2(0) : mover.velocity;
     const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
-    for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < kForesight; i += kStride) {
+    for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
       // He may walk on or stop at any moment. Only a gap that driving on makes smaller is a reason to wait.
       for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
-        const Vec2 there = mover.position + mover.velocity * ((ahead[i].seconds - here.seconds) * share);
+        const Vec2 there = mover.position + velocity * ((ahead[i].seconds - here.seconds) * share);
         const float gap = footprint.DistanceTo(ahead[i].pose, there);
         if (gap < berth && gap < footprint.DistanceTo(here.pose, there) - 0.05f) return true;
-        if (mover.reckless) break;
       }
     }
   }
@@ -114,20 +116,25 @@ bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
   constexpr float kBraking = 1.5f;
   constexpr float kLookAhead = 6;
-  if (std::ranges::none_of(_movers, &Mover::reckless) || IsExposed(footprint, ahead.front().pose)) return kNoCap;
+  if (std::ranges::none_of(_movers, &Mover::reckless)) return kNoCap;
+  // A crossing that has begun is finished.
   std::size_t i = 0;
+  while (i < ahead.size() && IsExposed(footprint, ahead[i].pose)) ++i;
+  const std::size_t refuge = i;
   for (; i < ahead.size() && !IsExposed(footprint, ahead[i].pose); ++i) {
     if (ahead[i].along - ahead[0].along > kLookAhead) return kNoCap;
   }
   const float room = ahead[std::min(i, ahead.size() - 1)].along - ahead[0].along;
+  // So is one that leaves nowhere to stop before the next.
+  if (refuge > 0 && i - refuge < kStride) return kNoCap;
   for (; i < ahead.size() && IsExposed(footprint, ahead[i].pose); i += kStride) {
     // The times are those of a truck that is already rolling.
     const float seconds =
-        (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.2f + (i + kStride >= ahead.size() ? stay : 0);
+        (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
     const auto endangers = [&](const Mover& mover) {
       return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
     };
-    if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.25f, 0.0f));
+    if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.15f, 0.0f));
   }
   return kNoCap;
 }

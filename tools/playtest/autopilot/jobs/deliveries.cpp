@@ -45,8 +45,9 @@ void Deliveries::Run() {
     std::string reasons;
     const auto job = Choose(reasons);
     if (!job) {
-      if (!_flow.AllPalletsDelivered() && !WaitForMachines() && !WeighDownAPlate()) throw Failure(reasons);
-      continue;
+      if (_flow.AllPalletsDelivered() || WaitForMachines() || WeighDownAPlate()) continue;
+      if (_crew.cab.surroundings.IgnoreLitter()) continue;
+      throw Failure(reasons);
     }
     try {
       Deliver(*job);

@@ -95,7 +95,8 @@ void Finds::CollectReachable() {
 std::vector<std::string> Finds::Missed() const {
   std::vector<std::string> missed;
   for (const Find& find : _finds) {
-    if (!find.IsCollected()) missed.push_back(fmt::format("missed {}: {}", Describe(*find.object), find.trouble));
+    if (find.IsCollected()) continue;
+    missed.push_back(fmt::format("missed {}: {}", Describe(*find.object), find.trouble.empty() ? "the level ended first" : find.trouble));
   }
   return missed;
 }

@@ -25,7 +25,7 @@ Survival::Survival(Crew& crew, const SurvivalManager& manager, const DeliveryFlo
   }
 }
 
-void Survival::Run(Finds& finds, const std::function<bool()>& startNextRound) {
+void Survival::Run(Finds& finds, const Breaks& breaks) {
   for (float lastWork = _crew.cab.Seconds(); !_flow._finishLocation->IsActive();) {
     if (Object* pallet = NextToClear()) {
       _crew.forks.PickUp(*pallet);
@@ -34,7 +34,11 @@ void Survival::Run(Finds& finds, const std::function<bool()>& startNextRound) {
         return glm::dot(dock.pose.Forward(), Pose::Of(storage).Forward()) > 0.9f;
       });
       lastWork = _crew.cab.Seconds();
-    } else if (!startNextRound()) {
+    } else if (breaks.isOn()) {
+      finds.CollectReachable();
+      breaks.end();
+      lastWork = _crew.cab.Seconds();
+    } else {
       _crew.cab.Wait(0.1f);
       if (_crew.cab.Seconds() - lastWork > kLongestLull) throw Failure("no more pallets drop, but the level goes on");
     }

@@ -13,8 +13,14 @@ class Survival {
 public:
   Survival(Crew& crew, const SurvivalManager& manager, const DeliveryFlow& flow);
 
-  /// Until it is time to park. `startNextRound` presses the button of the break, and tells whether there was one.
-  void Run(Finds& finds, const std::function<bool()>& startNextRound);
+  /// The pauses between rounds.
+  struct Breaks {
+    std::function<bool()> isOn;
+    std::function<void()> end;
+  };
+
+  /// Until it is time to park.
+  void Run(Finds& finds, const Breaks& breaks);
 
 private:
   Object* NextToClear() const;
