@@ -37,7 +37,8 @@ constexpr double kLongestLevel = 45 * 60;
   LevelManager& manager = *level._lm;
   if (level.survival) {
     constexpr std::string_view kNextRound = "Button_NextRound";
-    const Survival::Breaks breaks{[&] { return Attendant::IsShown(kNextRound); }, [&] { attendant.TapIfShown(kNextRound); }};
+    const Survival::Breaks breaks{[&] { return Attendant::IsShown(kNextRound); },
+                                  [&] { attendant.TapIfShown(kNextRound); }};
     Survival(crew, *level.survival, manager).Run(finds, breaks);
   } else {
     PassCheckpoints(crew, manager, tags::kFinishCollider);

@@ -12,7 +12,7 @@ namespace hn::autopilot {
 /// The last, straight stretch of a manoeuvre, on which the forks go where the map allows no truck: into a pallet, over
 /// a shelf.
 struct Dock {
-  Pose pose;  ///< At its end.
+  Pose pose;       ///< At its end.
   float lift = 0;  ///< On the way in.
   /// How far above its resting place a pallet is carried, in or out.
   float liftOff = 0;

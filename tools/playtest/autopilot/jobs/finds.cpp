@@ -96,7 +96,8 @@ std::vector<std::string> Finds::Missed() const {
   std::vector<std::string> missed;
   for (const Find& find : _finds) {
     if (find.IsCollected()) continue;
-    missed.push_back(fmt::format("missed {}: {}", Describe(*find.object), find.trouble.empty() ? "the level ended first" : find.trouble));
+    missed.push_back(fmt::format("missed {}: {}", Describe(*find.object),
+                                 find.trouble.empty() ? "the level ended first" : find.trouble));
   }
   return missed;
 }
