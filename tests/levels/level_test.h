@@ -19,8 +19,12 @@ protected:
   static constexpr float kReach = 0.53f;
 
   void Start(std::string_view rows, std::string_view settings = "mode sandbox", std::string_view warehouse = "") {
+    Start(MakeTestLevel(rows, settings, warehouse));
+  }
+
+  void Start(std::unique_ptr<world::Level> level) {
     driver.Quit();
-    _level = MakeTestLevel(rows, settings, warehouse);
+    _level = std::move(level);
     driver.LaunchInto("Test", [&] {
       Player().settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
       if (prepare) prepare();
