@@ -1,5 +1,6 @@
 #include "hud/hud_helpers.h"
 
+#include "core/texts.h"
 #include "engine/tween/tween.h"
 #include "player/player_data_manager.h"
 
@@ -32,6 +33,16 @@ void FadeTo(Widget& widget, float alpha, float seconds) {
 }
 
 std::string StruckThrough(const std::string& text) { return "[s]" + text + "[/s]"; }
+
+std::string ConvertFloatToTime(float seconds) { return ClockText(seconds); }
+
+std::string WithinTime(const std::string& task, float limit) {
+  constexpr int kJapanese = 11;
+  constexpr int kChinese = 12;
+  const int language = Setting(SETTING_LANGUAGE);
+  const std::string time = ConvertFloatToTime(limit);
+  return language == kJapanese || language == kChinese ? time + task : task + " " + time;
+}
 
 int Setting(PlayerSetting setting) { return Player().settings.GetPlayerSettings(setting); }
 

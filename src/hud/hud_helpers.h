@@ -27,6 +27,11 @@ void Blink(Label& label, Color flash, Color base);
 
 std::string StruckThrough(const std::string& text);
 
+/// "01:05".
+std::string ConvertFloatToTime(float seconds);
+/// A task with its time limit, in the order that the language needs.
+std::string WithinTime(const std::string& task, float limit);
+
 int Setting(PlayerSetting setting);
 void SetSetting(PlayerSetting setting, int value);
 

@@ -31,7 +31,7 @@ void UIManager::ConnectCollaborators() {
 }
 
 void UIManager::OnEnable() {
-  Scenes().sceneLoaded.Subscribe(*this, [this](const std::string&) { level.ClearFindCache(); });
+  Scenes().sceneLoaded.Subscribe(*this, [this](const std::string&) { OnSceneLoaded(); });
   gamepad._input.Enable();
 }
 
@@ -42,11 +42,15 @@ void UIManager::OnDisable() {
 
 void UIManager::EnterForklift(Forklift_Controller& forklift) {
   if (level._fController) return;
-  level._fController = forklift;
-  arrow._directionalArrow = forklift._arrow;
+  AssignForkliftControl(forklift);
   panel.TurnOnForkliftControls();
   forklift.ActivateControl();
   views.FollowForklift();
+}
+
+void UIManager::AssignForkliftControl(Forklift_Controller& forklift) {
+  level._fController = forklift;
+  arrow._directionalArrow = forklift._arrow;
 }
 
 void UIManager::OnFirstFrame() {

@@ -135,6 +135,8 @@ public:
 
 private:
   void ConnectCollaborators();
+  void OnSceneLoaded() { level.ClearFindCache(); }
+  void AssignForkliftControl(Forklift_Controller& forklift);
   void DeactivateBeforeSummary();
 };
 

@@ -21,6 +21,52 @@ TEST_F(LevelModesTest, AFailedRodeoEndsOnceWithNothingToCollect) {
   EXPECT_TRUE(driver.WaitForScene("mainMenu"));
 }
 
+TEST_F(LevelModesTest, ATrainingOutOfTimeOrCrashedFailsAndOpensNothing) {
+  const struct {
+    int id;
+    LevelKind kind;
+    bool slow, crashed, passes;
+  } cases[] = {{114, LevelKind::TimeTraining, true, false, false},
+               {114, LevelKind::TimeTraining, false, true, true},
+               {116, LevelKind::CrashTraining, false, true, false},
+               {116, LevelKind::CrashTraining, false, false, true}};
+  for (const auto& c : cases) {
+    Begin(std::to_string(c.id));
+    ASSERT_EQ(Hud().level.kind, c.kind);
+    if (c.slow) driver.Wait(Hud().level.Limits().easyTime);
+    if (c.crashed) Crash();
+    DeliverAllAndFinish();
+    Await("Button_MainMenu");
+    EXPECT_EQ(Shows("Button_Continue"), c.passes) << c.id;
+    EXPECT_EQ(Shows("TrainingSummary/Failed"), !c.passes) << c.id;
+    EXPECT_EQ(Player().progress.GetLevelProgress(c.id + 1), c.passes ? 1 : 0) << c.id;
+  }
+}
+
+TEST_F(LevelModesTest, SurvivalCountsDownByItselfAndFailsWhenPalletsPileUp) {
+  Enter("Survival_1");
+  Play("tap Button_Start; wait 5.5");
+  EXPECT_THAT(VisibleLabels(), Contains("00:04"));
+  ASSERT_TRUE(driver.WaitUntil([] { return Shows("FailScreen"); }, 200));
+  EXPECT_EQ(Cash(), 0);
+  TapWhenShown("Button_MainMenu");
+  EXPECT_EQ(Player().run._goToLevelSelection, kReturnSurvival);
+}
+
+TEST_F(LevelModesTest, SeasonsHaveChallengesOfTheirOwn) {
+  Begin("1");
+  Hud().level._season = Season::Winter;
+  Crash(3, "Nutcracker");
+  for (const float size : {2.9f, 3.1f, 6.1f, 7.0f}) Hud().SetSnowballSize(size);
+  EXPECT_EQ(std::pair(Cash(), Hud().tally._totalCrashesCount), std::pair(1000 + 1000 + 1500, 0));
+
+  Hud().level._season = Season::Haloween;
+  Crash(1, "Nutcracker");
+  Crash(1, "PumpkinBucket");
+  for (const char* letter : {"F", "O", "R"}) Hud().CollectLetters(letter);
+  EXPECT_EQ(std::pair(Cash(), Hud().tally._totalCrashesCount), std::pair(3500 + 500 + 300 + 800, 1));
+}
+
 TEST_F(LevelModesTest, ALevelThatCannotBeLoadedSaysSoAndLeadsToTheMenu) {
   const log::Capture log;
   driver.PrepareSave();

@@ -85,7 +85,7 @@ SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
   Rays(passed, theme::kGreen, 280);
   AddSparks(passed, 14, 260, 0.35f);
   Tick(passed, "Tick", 150).PopIn(0.3f);
-  Node failed = Icon(window, "close-circle", 180, theme::kRed).At(0, 120);
+  Node failed = Icon(window, "close-circle", 180, theme::kRed).Named("Failed").At(0, 120);
   return {.root = window,
           .title = page.title,
           .objective = Text(window, "", theme::kStrong).FontSize(40).Size(920, 130).At(0, -50),

@@ -1,21 +1,11 @@
 #include "hud/challenges/challenge_list.h"
 
-#include "core/texts.h"
 #include "engine/ui/localization.h"
 #include "hud/hud_helpers.h"
 #include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
-
-constexpr int kJapanese = 11;
-constexpr int kChinese = 12;
-
-std::string WithinTime(const std::string& task, float limit) {
-  const int language = Setting(SETTING_LANGUAGE);
-  const bool timeFirst = language == kJapanese || language == kChinese;
-  return timeFirst ? ClockText(limit) + task : task + " " + ClockText(limit);
-}
 
 std::string TaskOf(ChallengeSlot slot, const ActiveLevel& level) {
   const ChallengeKind kind = KindOfColumn(RuleOf(slot).column, level._season);

@@ -1,6 +1,5 @@
 #include "hud/level/active_level.h"
 
-#include "core/texts.h"
 #include "engine/core/text.h"
 #include "engine/ui/localization.h"
 #include "forklift/customization_component.h"
@@ -110,7 +109,7 @@ std::string ActiveLevel::Objective() const {
     case LevelKind::Rodeo: return Localize(RodeoTaskKey(_rlm->_leadeboardID));
     case LevelKind::CheckpointTraining: return Localize("FollowTheCheckpointsLabel");
     case LevelKind::ForkTraining: return SeasonalText("Challenge_CollectFork");
-    case LevelKind::TimeTraining: return Localize("Challenge_FinishInTime") + " " + ClockText(Limits().easyTime);
+    case LevelKind::TimeTraining: return WithinTime(Localize("Challenge_FinishInTime"), Limits().easyTime);
     case LevelKind::CrashTraining: return Localize("Challenge_FinishWithNoCrashes");
     default: return Localize("DeliverThePalletsLabel");
   }

@@ -37,11 +37,19 @@ void LevelSettings::ApplyStored() const {
   }
 }
 
-void LevelSettings::UpdateSettingsStatus() const {
+void LevelSettings::UpdateSoundAndMusicVolumeButtons() const {
   ShowVolume(*view._currentSoundEffectsLabel, SETTING_SFX_LEVEL);
   ShowVolume(*view._currentMusicLabel, SETTING_MUSIC_LEVEL);
+}
+
+void LevelSettings::UpdateSteeringButtons() const {
   view._currentControlsLabel->SetKey(SchemeKey(ControlSchemes::Stored()));
   view._currentSensitivityLabel->SetText(fmt::format("{}°", ControlSchemes::StoredWheelRange()));
+}
+
+void LevelSettings::UpdateSettingsStatus() const {
+  UpdateSoundAndMusicVolumeButtons();
+  UpdateSteeringButtons();
   ShowSwitch(*view._currentSteeringTrajectoryLabel, Setting(SETTING_STEERING_TRAJECTORY) == 0);
   ShowSwitch(*view._currentInvertYAxisLabel, Setting(SETTING_INVERT_FORKS) == 1);
   ShowSwitch(*view._leftHandModeLabel, Setting(SETTING_LEFT_HAND_MODE) == 1);

@@ -56,6 +56,8 @@ private:
   void StepWheelRange(int step);
   void Toggle(PlayerSetting setting);
   void Changed();
+  void UpdateSoundAndMusicVolumeButtons() const;
+  void UpdateSteeringButtons() const;
 
   const ActiveLevel& _level;
   LevelAudio& _audio;

@@ -7,7 +7,7 @@ namespace hn {
 void StartPopup::ShowStartPopup() {
   _controls.Lock();
   _panel.HideAllOnScreenButtons();
-  view.briefing.Show(_level);
+  UpdateLevelStartPopup();
   view.levelStartPopup->SetActive(true);
 }
 

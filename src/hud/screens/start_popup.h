@@ -29,6 +29,7 @@ public:
   void HidePopup();
 
 private:
+  void UpdateLevelStartPopup() const { view.briefing.Show(_level); }
   void ShowAllControls();
 
   Component& _host;

@@ -48,15 +48,23 @@ void LevelResult::ShowLevelSummaryScreen() {
   const LevelOutcome outcome = Outcome();
   const SummaryResult result =
       _first ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage) : ComputeSummaryResult(outcome);
-  RecordProgress(outcome.mode, result);
+  ApplySummaryResultAndSave(result);
+  _summary.Show(outcome, result, CheckNextLevelAvailability());
+}
+
+void LevelResult::ApplySummaryResultAndSave(const SummaryResult& result) {
+  RecordProgress(CurrentSummaryMode, result);
   if (!_first) PayOnce(result);
   const int challengeCash = _challenges._cashEarnedForChallenges;
   _cash.AddEarned(static_cast<float>(challengeCash - std::exchange(_challengeCashShown, challengeCash)));
 
   Player().save.SaveUserData();
   Player().TryCloudSaveAfterMilestone("Level completion");
+}
+
+bool LevelResult::CheckNextLevelAvailability() const {
   UpdateTotalStarsCount();
-  _summary.Show(outcome, result, CanPlayNextLevel());
+  return CanPlayNextLevel();
 }
 
 void LevelResult::PayOnce(const SummaryResult& result) {

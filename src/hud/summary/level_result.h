@@ -37,6 +37,8 @@ private:
   SummaryMode ModeOfLevel() const;
   bool HasFailed() const;
   LevelOutcome Outcome() const;
+  void ApplySummaryResultAndSave(const SummaryResult& result);
+  bool CheckNextLevelAvailability() const;
   void PayOnce(const SummaryResult& result);
   void ClearCrashesAfterTimeout();
 

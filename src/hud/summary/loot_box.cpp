@@ -89,30 +89,32 @@ void LootBox::ClaimRandomReward() {
   Sound().PlayClick();
   SlideTo(*view._RandomRewardPanel, kAboveScreen, kSlideSeconds);
   SlideTo(*view._RandomRewardCollectButton, kBelowScreen, kSlideSeconds);
-  _host.StartRoutine(Leave());
+  _host.CallLater("DisableRandomRewardCollectButton", kSlideSeconds, [this] { DisableRandomRewardCollectButton(); });
 }
 
-Routine LootBox::Leave() {
-  co_await Seconds(kSlideSeconds);
+void LootBox::DisableRandomRewardCollectButton() {
   SetActiveSafe({view._BoxCollectPanel, view._RandomRewardPanel, view._RandomRewardCollectButton}, false);
   if (_doubleLootClaimed == 0 && Missions().powerUps.IsActive(POWERUP_DOUBLE_LOOT)) {
-    co_await DoubleLoot();
-  } else {
-    view.background->SetActive(false);
-    _stage = Stage::Closed;
+    return _host.CallLater("ShowDoubleLootNotification", 0.2f, [this] { ShowDoubleLootNotification(); });
   }
+  view.background->SetActive(false);
+  _stage = Stage::Closed;
 }
 
-Routine LootBox::DoubleLoot() {
-  co_await Seconds(0.2f);
-  Object& notice = *view._doubleLootPopup;
-  notice.SetLocalPosition(kNoticeAway);
-  notice.SetActive(true);
-  SlideTo(notice, Vec3(0), kSlideSeconds, Ease::InQuad);
-  co_await Seconds(1.5f);
-  SlideTo(notice, kNoticeAway, kSlideSeconds);
-  co_await Seconds(kSlideSeconds);
-  notice.SetActive(false);
+void LootBox::ShowDoubleLootNotification() {
+  view._doubleLootPopup->SetLocalPosition(kNoticeAway);
+  view._doubleLootPopup->SetActive(true);
+  SlideTo(*view._doubleLootPopup, Vec3(0), kSlideSeconds, Ease::InQuad);
+  _host.CallLater("HideDoubleLootNotification", 1.5f, [this] { HideDoubleLootNotification(); });
+}
+
+void LootBox::HideDoubleLootNotification() {
+  SlideTo(*view._doubleLootPopup, kNoticeAway, kSlideSeconds);
+  _host.CallLater("DoubleLoot", kSlideSeconds, [this] { DoubleLoot(); });
+}
+
+void LootBox::DoubleLoot() {
+  view._doubleLootPopup->SetActive(false);
   ShowBoxCollectPanel();
   _doubleLootClaimed = 1;
 }

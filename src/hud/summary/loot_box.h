@@ -47,8 +47,10 @@ private:
 
   void ShowRandomReward();
   void ShowOnly(RewardType type) const;
-  Routine Leave();
-  Routine DoubleLoot();
+  void DisableRandomRewardCollectButton();
+  void ShowDoubleLootNotification();
+  void HideDoubleLootNotification();
+  void DoubleLoot();
 
   Component& _host;
   Stage _stage = Stage::Closed;

@@ -26,7 +26,7 @@ void ScoreCard::Prepare(const LevelOutcome& outcome) const {
   for (size_t index = 0; index < view.stars.size(); ++index) {
     const Star& star = view.stars[index];
     star.threshold->SetText(NumberText(thresholds[index]));
-    star.earned->Owner().SetActive(false);
+    SetStarSpriteVisual(index, false);
     if (outcome.mode == SummaryMode::Survival) star.earned->picture = view.survivalStar;
     if (outcome.mode == SummaryMode::Rodeo) star.earned->picture = view.rodeoStar;
   }
@@ -35,6 +35,8 @@ void ScoreCard::Prepare(const LevelOutcome& outcome) const {
     line.root->SetActive(false);
   }
 }
+
+void ScoreCard::SetStarSpriteVisual(size_t star, bool earned) const { view.stars[star].earned->Owner().SetActive(earned); }
 
 Routine ScoreCard::Play(LevelOutcome outcome, SummaryResult result) const {
   co_await FillStarsVisual(result.starsEarnedFinal, kStepSeconds);
@@ -49,7 +51,7 @@ Routine ScoreCard::Play(LevelOutcome outcome, SummaryResult result) const {
 Routine ScoreCard::FillStarsVisual(int stars, float seconds) const {
   if (stars == 0) co_await Seconds(seconds);
   for (int star = 0; star < stars; ++star) {
-    view.stars[star].earned->Owner().SetActive(true);
+    SetStarSpriteVisual(star, true);
     Sound().PlaySelectedSound(fmt::format("star_{}", star + 1));
     co_await Seconds(seconds / static_cast<float>(stars));
   }

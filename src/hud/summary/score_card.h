@@ -37,6 +37,7 @@ public:
   Routine Play(LevelOutcome outcome, SummaryResult result) const;
 
 private:
+  void SetStarSpriteVisual(size_t star, bool earned) const;
   Routine FillStarsVisual(int stars, float seconds) const;
   Routine ShowPalletsLine(SummaryMode mode, SummaryResult result) const;
   Routine ShowCrashesLine(SummaryResult result) const;

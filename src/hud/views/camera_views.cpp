@@ -65,9 +65,13 @@ void CameraViews::SetCameraFPP() {
 void CameraViews::SetFirstPerson(bool firstPerson) {
   Sound().PlayClick();
   _level._fController->_headCameraTransform->SetActive(firstPerson);
-  SetActiveSafe(_level._fController->_driverModel, !firstPerson);
+  firstPerson ? HideDriver() : ShowDriver();
   if (!firstPerson) _handIconInFPPView->SetActive(false);
 }
+
+void CameraViews::ShowDriver() const { SetActiveSafe(_level._fController->_driverModel, true); }
+
+void CameraViews::HideDriver() const { SetActiveSafe(_level._fController->_driverModel, false); }
 
 std::string CameraViews::GetCurrentCameraAnalyticsString() const {
   const UICameraRotateDrag* rig = _level._cameraScript;

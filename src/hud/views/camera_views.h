@@ -27,6 +27,9 @@ public:
   void SetCameraIsoInstant();
   void SetCameraFPP();
 
+  void ShowDriver() const;
+  void HideDriver() const;
+
   std::string GetCurrentCameraAnalyticsString() const;
 
 private:
