@@ -71,14 +71,14 @@ void AddStatusBar(Node hud, UIManager& ui) {
 
 void AddSurvivalHud(Node hud, UIManager& ui) {
   Node root = Group(hud, "PalletPressure").Hidden();
-  Node countdown = Glass(root, "NextPallet").Size(382, 96).At(kTopLeft, 28, -116).Hidden();
+  Node countdown = Glass(hud["HudElements"], "NextPallet").Size(382, 96).Hidden();
   Text(countdown, "Hud_NextPallet", theme::kCaption).Tint(theme::kMuted).Fill(32, 10, 196, 10).Align(kLeft);
   Node time = Text(countdown, Raw("00:00"), theme::kHeading).FontSize(50).Size(170, 80).At(kRight, -24, 0);
   auto& blink = time.Prepare<ColorTween>("", kWhite, theme::kRed, 0.25f);
   blink.repeat = PreparedTween::Repeat::kPingPong;
 
-  Node pause = Plate(root, "PauseBetweenDeliveries").Size(620, 270).At(kBottom, 0, 130).PopIn().Hidden();
-  Text(pause, "Hud_RoundBreak", theme::kStrong).FontSize(32).Size(560, 90).At(kTop, 0, -18);
+  Node pause = Plate(root, "PauseBetweenDeliveries").Size(620, 240).At(kBottom, 0, 100).PopIn().Hidden();
+  Text(pause, "Hud_RoundBreak", theme::kStrong).FontSize(32).Size(560, 72).At(kTop, 0, -10);
   Node next = MainButton(pause, "Button_NextRound", "Hud_NextRound", "play").At(kBottom, 0, 34).NoFocus();
   next.Bind("ButtonNorth")
       .Bind(Key::Enter)

@@ -24,6 +24,7 @@ void SurvivalHud::Begin() {
 
 void SurvivalHud::Fail() {
   view._PalletPressureUI->SetActive(false);
+  HideNextPalletLabel();
   if (_level.survival) _level.survival->FailSurvivalMode();
 }
 

@@ -36,7 +36,9 @@ void ScoreCard::Prepare(const LevelOutcome& outcome) const {
   }
 }
 
-void ScoreCard::SetStarSpriteVisual(size_t star, bool earned) const { view.stars[star].earned->Owner().SetActive(earned); }
+void ScoreCard::SetStarSpriteVisual(size_t star, bool earned) const {
+  view.stars[star].earned->Owner().SetActive(earned);
+}
 
 Routine ScoreCard::Play(LevelOutcome outcome, SummaryResult result) const {
   co_await FillStarsVisual(result.starsEarnedFinal, kStepSeconds);
