@@ -32,7 +32,7 @@ void AddCamera(Object& garage, ForkliftDisplay::View& view) {
   Object& stand = garage.AddChild("CameraStand");
   Object& pan = stand.AddChild("Pan");
   Object& zoom = pan.AddChild("Zoom");
-  Object& eye = zoom.AddChild("Camera", {0, 3.3f, 11}, Euler(9.6f, 180, 0));
+  Object& eye = zoom.AddChild("Camera", {0, 3.3f, 11.6f}, Euler(9.8f, 180, 0));
   eye.SetTag("MainCamera");
   eye.Add<Camera>().background = theme::kInk;
   eye.Add<KeepWidthInView>();
@@ -42,13 +42,13 @@ void AddCamera(Object& garage, ForkliftDisplay::View& view) {
   view._enviroCustomizationPosition = {0, 0, 0};
   view.moves = {
       {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},     {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
-      {"EnviroMoveLeft", {pan, {0.5f, 0, 0}, kMoveSeconds}}, {"ZoomDriverIn", {zoom, {0, -0.9f, -3.6f}, kMoveSeconds}},
+      {"EnviroMoveLeft", {pan, {0.5f, 0, 0}, kMoveSeconds}}, {"ZoomDriverIn", {zoom, {0, -0.9f, -4.2f}, kMoveSeconds}},
       {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},    {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
   };
 }
 
 void AddForklifts(Object& garage, ForkliftDisplay::View& view) {
-  Object& turntable = garage.AddChild("Turntable", Vec3(0), Euler(0, 55, 0));
+  Object& turntable = garage.AddChild("Turntable", Vec3(0), Euler(0, 32, 0));
   AddModel(turntable, "garage_turntable");
   Object& forklifts = turntable.AddChild("Forklifts", {0, kDeckHeight, 0});
   view._forkliftInMenu = forklifts;
@@ -70,7 +70,7 @@ void AddOperator(Object& garage, ForkliftDisplay::View& view) {
   view._driverInMenu = place;
   view._driverCustomizationComponent = AddStandingOperator(place).customization;
   view.baseScale = place.Child(0).LocalScale();
-  view._driverMainMenuPositon = {-2.15f, 0.02f, 2};
+  view._driverMainMenuPositon = {-1.85f, 0.02f, 2.05f};
   view.driverCustomizationPosition = {0, kDeckHeight, 0};
   view._uniqueRarityEffectObject = AddModel(place, "garage_aura");
   view._uniqueRarityEffectObject->SetActive(false);

@@ -20,6 +20,18 @@ void AddTurntableGrip(const MenuLayout& layout) {
   rotator.rightStickAction = layout.menu.actions.UI().ForkliftRotate();
 }
 
+/// Dims the garage behind the two columns of buttons.
+void AddSideShades(Node screen) {
+  const Color dark = theme::kInk.WithAlpha(0.8f);
+  const auto shade = [&](Vec2 side, Color left, Color right) {
+    Sprite& sprite = kit::Surface(screen, "Shade", left).Size(620, 0).FillY().At(side).Get<Sprite>();
+    sprite.gradient = right;
+    sprite.gradientAcross = true;
+  };
+  shade(kLeft, dark, dark.WithAlpha(0));
+  shade(kRight, dark.WithAlpha(0), dark);
+}
+
 Node AddLicencePanel(const MenuLayout& layout) {
   MenuCounters::View& view = layout.menu.counters.view;
   Node holder = kit::Group(layout.panels, "ExperienceHolder").At(-kExperiencePanelPlace.x, 0);
@@ -34,7 +46,7 @@ Node AddLicencePanel(const MenuLayout& layout) {
                    .At(kLeft, -4, 0);
   view._levelLabel = kit::Text(badge, "", theme::kHeading).FontSize(54).Fill(12);
   view._licenseLevelNameLabel = kit::Text(panel, "", theme::kStrong).FontSize(32).Fill(126, 8, 36, 52).Align(kLeft);
-  Node bar = kit::Bar(panel, "Experience", theme::kBlue).Size(0, 34).FillX(124, 36).At(kBottom, 0, 14);
+  Node bar = kit::Bar(panel, "Experience", theme::kBlue).Size(0, 34).FillX(124, 40).At(kBottom, 0, 14);
   view._licenseLevelProgressBar = bar;
   view._licenseLevelProgressBarLabelFakedIncreased =
       kit::Text(bar, "", theme::kCaption).FontSize(22).Fill(10, 0, 10, 0);
@@ -93,6 +105,7 @@ HomeSlots BuildHomeScreen(const MenuLayout& layout) {
   AddTurntableGrip(layout);
   Node screen = kit::Group(layout.overRoom, "HomeScreen").Hidden();
   menu.context.screens.view._HomeScreen = screen;
+  AddSideShades(screen);
 
   Node sidebar =
       kit::IconButton(screen, "Button_Sidebar", "menu").At(kTopLeft, theme::kMargin, kTopBarY).Bind("Cancel");

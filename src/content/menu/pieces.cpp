@@ -12,8 +12,8 @@ Page AddPage(const MenuLayout& layout, std::string name, kit::Words title, std::
 }
 
 Node AddWash(const Page& page, Color color) {
-  Node wash = kit::Surface(page.screen, "Wash", color.WithAlpha(0.45f));
-  wash.Get<Sprite>().gradient = kClear;
+  Node wash = kit::Surface(page.screen, "Wash", color.WithAlpha(0.35f));
+  wash.Get<Sprite>().gradient = color.WithAlpha(0);
   wash->SetSiblingIndex(1);
   return wash;
 }
@@ -36,12 +36,6 @@ Picture ModePicture(std::string_view mode) { return Picture::File(fmt::format("a
 
 Node AddCover(Node parent, Picture picture) {
   return kit::Image(parent, "Picture", std::move(picture), Sprite::Fit::kCover).Radius(theme::kCardShape.radius - 6);
-}
-
-Node AddCaptionShade(Node parent, float height) {
-  Node shade = kit::Surface(parent, "Shade", theme::kInk.WithAlpha(0), {.radius = theme::kCardShape.radius - 6});
-  shade.Get<Sprite>().gradient = theme::kInk.WithAlpha(0.85f);
-  return shade.Size(0, height).FillX().At(kBottom);
 }
 
 Looks AddLooks(Node button, Color openColor) {

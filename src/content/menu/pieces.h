@@ -37,8 +37,6 @@ Color WarehouseColor(int warehouse);
 Picture ModePicture(std::string_view mode);
 /// Fills its parent, with round corners.
 Node AddCover(Node parent, Picture picture);
-/// Fades the bottom of a picture into the dark, for a text to stand on.
-Node AddCaptionShade(Node parent, float height);
 
 /// The two looks of a lockable button, as its children 0 and 1. It starts locked.
 struct Looks {

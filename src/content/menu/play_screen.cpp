@@ -84,16 +84,16 @@ Node AddCareerCard(Node stage, CareerMenu& career) {
   }
   ShowOnly(slides._Screenshots, 0);
 
-  kit::Text(card, "CareerLabel", theme::kTitle).Size(0, 84).FillX(24, 24).At(kBottom, 0, 266);
+  kit::Text(card, "CareerLabel", theme::kTitle).Size(0, 84).FillX(24, 24).At(kBottom, 0, 274);
   kit::Text(card, "Mode_Career_Description")
       .FontSize(28)
       .Tint(theme::kMuted)
       .Size(0, 70)
       .FillX(24, 24)
-      .At(kBottom, 0, 200)
+      .At(kBottom, 0, 208)
       .Align(kTop);
   kit::ButtonFace(card, "Face", "PlayLabel", "play", theme::kYellow).Size(0, 120).FillX(24, 24).At(kBottom, 0, 32);
-  Node totalRow = kit::Group(card, "TotalRow").Size(0, 60).FillX(8, 8).At(kBottom, 0, 146);
+  Node totalRow = kit::Group(card, "TotalRow").Size(0, 60).FillX(8, 8).At(kBottom, 0, 140);
   career.view.total = AddTotal(totalRow, kit::Badge(card, "Exclamation"), 26);
   return card.OnClick([&career] { career.CareerScreen(); });
 }
