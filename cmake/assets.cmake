@@ -10,9 +10,10 @@ foreach(font Inter-Medium.otf Inter-SemiBold.otf Inter-Bold.otf Inter-ExtraBold.
   file(CREATE_LINK ${FONT_${font}} ${BAKED}/fonts/${font} SYMBOLIC)
 endforeach()
 
-# Turns every assets/**/*.FROM into baked/**/*.TO with the command that follows, in which IN and OUT stand for the two.
+# Turns every file below assets/ that matches FROM into baked/**/*.TO with the command that follows, in which IN and OUT
+# stand for the two.
 function(bake from to)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.${from})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/${from})
   foreach(source ${sources})
     cmake_path(REPLACE_EXTENSION source LAST_ONLY ${to} OUTPUT_VARIABLE result)
     cmake_path(GET result PARENT_PATH folder)
@@ -26,10 +27,14 @@ function(bake from to)
 endfunction()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-bake(svg png ${RSVG_CONVERT} IN -o OUT)
+bake(*.svg png ${RSVG_CONVERT} IN -o OUT)
+# The menu shows these by the dozen on its cards, where the full size would take most of a launch to read.
+foreach(folder warehouses menu)
+  bake(art/${folder}/*.svg small.png ${RSVG_CONVERT} --width 360 IN -o OUT)
+endforeach()
 
 find_file(SOUNDFONT MuseScore_General_Lite.sf3 REQUIRED PATHS /usr/share/sounds/sf3)
-bake(abc ogg ${PROJECT_SOURCE_DIR}/tools/bake/tune ${SOUNDFONT} IN OUT)
-bake(fx ogg ${PROJECT_SOURCE_DIR}/tools/bake/effect IN OUT)
+bake(*.abc ogg ${PROJECT_SOURCE_DIR}/tools/bake/tune ${SOUNDFONT} IN OUT)
+bake(*.fx ogg ${PROJECT_SOURCE_DIR}/tools/bake/effect IN OUT)
 
 add_custom_target(hollinar_assets DEPENDS ${BAKED_FILES})

@@ -161,7 +161,7 @@ void CustomizationComponent::EnableMeshes(bool enabled) {
 
 void CustomizationComponent::ApplyDriver(int driverId) {
   if (!_smr) return;
-  if (const auto found = _meshById.find(driverId); found != _meshById.end()) _smr->SetSharedMesh(found->second);
+  if (const auto found = _meshById.find(driverId); found != _meshById.end()) _smr->SetSharedMesh(found->second());
   if (_normalMaterial) _smr->SetSharedMaterial(_normalMaterial);
 }
 

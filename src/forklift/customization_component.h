@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ public:
 
   struct DriverMeshEntry {
     int driverId = 0;
-    MeshRef skinnedMesh;
+    /// Asked when the driver is put on: building all fifty would hold up the launch.
+    std::function<MeshRef()> skinnedMesh;
     std::string displayName;
   };
 
@@ -95,7 +97,7 @@ private:
   PaintPoints _baseUVs{};
   /// What glass, lamps and decals wore before the locked look.
   std::vector<std::pair<Handle<MeshRenderer>, MaterialRef>> _specialMaterials;
-  std::map<int, MeshRef> _meshById;
+  std::map<int, std::function<MeshRef()>> _meshById;
   int _currentModel = -1;
   int _driverModelTestChange = -1;
   int _lastDecal = kNothingYet;

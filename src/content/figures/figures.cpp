@@ -25,17 +25,17 @@ Object& AddPerson(Object& parent, std::string name, std::string_view model) {
   return figure;
 }
 
-/// It can wear the outfits from `first` to `last`.
-OperatorFigure AddOperator(Object& parent, int first, int last) {
-  Object& figure = AddPerson(parent, "Driver", OperatorModel(first));
+OperatorFigure AddOperator(Object& parent) {
+  Object& figure = AddPerson(parent, "Driver", OperatorModel(Player().items.GetCurrentDriver()));
   CustomizationComponent* customization = nullptr;
   Scenes().Build([&] {
     customization = &figure.Add<CustomizationComponent>();
     customization->_isHuman = true;
     customization->_normalMaterial = Material::Standard();
     customization->_lockedMaterial = Material::Plain(kLockedColor);
-    for (int id = first; id <= last; ++id) {
-      customization->_drivers.push_back({id, LoadSkinnedMesh(OperatorModel(id)), fmt::format("Driver{}NameLabel", id)});
+    for (int id = 0; id < kOperatorModels; ++id) {
+      const auto mesh = [id] { return LoadSkinnedMesh(OperatorModel(id)); };
+      customization->_drivers.push_back({id, mesh, fmt::format("Driver{}NameLabel", id)});
     }
   });
   return {figure, *customization, *figure.Find("head")};
@@ -52,9 +52,7 @@ Object* AddCarried(Object& figure, std::string_view model) {
 std::string OperatorModel(int id) { return fmt::format("operator_{}", std::clamp(id, 0, kOperatorModels - 1)); }
 
 OperatorFigure AddSeatedOperator(Object& parent) {
-  // No one changes clothes during a level, so the other outfits need not be built.
-  const int id = Player().items.GetCurrentDriver();
-  const OperatorFigure driver = AddOperator(parent, id, id);
+  const OperatorFigure driver = AddOperator(parent);
   Animator& animator = *driver.figure.Get<Animator>();
   animator.SetBool("isSeated", true);
   animator.Advance(0);
@@ -62,7 +60,7 @@ OperatorFigure AddSeatedOperator(Object& parent) {
 }
 
 OperatorFigure AddStandingOperator(Object& parent) {
-  const OperatorFigure model = AddOperator(parent, 0, kOperatorModels - 1);
+  const OperatorFigure model = AddOperator(parent);
   model.figure.Get<Animator>()->SetBool("isPosing", true);
   return model;
 }

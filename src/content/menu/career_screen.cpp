@@ -13,7 +13,7 @@ void AddWarehouseCard(Node strip, CareerMenu& career, int warehouse) {
   const std::string number = std::to_string(warehouse + 1);
   Node button = kit::BareButton(strip, std::to_string(warehouse), kCardSize);
   const Looks looks = AddLooks(button, theme::kCard);
-  AddCover(looks.open, WarehousePicture(number)).Fill(kFrame, kFrame, kFrame, 100);
+  AddCover(looks.open, Thumbnail(WarehousePicture(number))).Fill(kFrame, kFrame, kFrame, 100);
   kit::Icon(looks.locked, "lock", 96, theme::kDisabled).At(kTop, 0, -36);
   Node badge = kit::Glass(button, "Number").Size(54).At(kTopLeft, 14, -14);
   kit::Text(badge, kit::Raw(number), theme::kCaption).Fill(4);

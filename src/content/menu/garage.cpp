@@ -55,13 +55,15 @@ void AddForklifts(Object& garage, ForkliftDisplay::View& view) {
 
   auto& positioner = forklifts.Add<ForkliftForkPositioner>();
   view.forkPositioner = positioner;
-  for (int type = 0; type < kForklifts.count; ++type) {
+  view._forkliftTypesCustomization.resize(kForklifts.count);
+  view._mainForkliftCustomizationComponents.resize(kForklifts.count);
+  view.buildForklift = [&view, &forklifts, &positioner](int type) {
     const DisplayForklift forklift = BuildDisplayForklift(forklifts, type);
-    view._forkliftTypesCustomization.push_back(forklift.model);
-    view._mainForkliftCustomizationComponents.push_back(forklift.customization);
-    positioner.forkElements.push_back(forklift.forkElement);
-    positioner.forkliftRoots.push_back(forklift.palletRoot);
-  }
+    forklift.model.SetActive(false);
+    view._forkliftTypesCustomization[type] = forklift.model;
+    view._mainForkliftCustomizationComponents[type] = forklift.customization;
+    positioner.AddForklift(type, forklift.forkElement, forklift.palletRoot);
+  };
   view._mainMenuItems = positioner.lootPallet = AddModel(forklifts, "garage_loot");
 }
 

@@ -10,7 +10,7 @@ constexpr Vec2 kEntrySize{420, 122};
 /// Gives the entry's label.
 Node AddEntry(Node grid, std::string name, kit::Words words, Picture picture, std::function<void()> open) {
   Node entry = kit::CardButton(grid, std::move(name), kEntrySize, theme::kPanel).OnClick(std::move(open));
-  AddCover(entry, std::move(picture)).Size(148, kEntrySize.y - 3 * kFrame).At(kTopLeft, kFrame, -kFrame);
+  AddCover(entry, Thumbnail(std::move(picture))).Size(148, kEntrySize.y - 3 * kFrame).At(kTopLeft, kFrame, -kFrame);
   return kit::Text(entry, std::move(words), theme::kCaption).Fill(172, 8, 14, 16).Align(kLeft);
 }
 

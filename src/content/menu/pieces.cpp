@@ -34,6 +34,11 @@ Color WarehouseColor(int warehouse) {
 
 Picture ModePicture(std::string_view mode) { return Picture::File(fmt::format("art/menu/{}.png", mode)); }
 
+Picture Thumbnail(Picture picture) {
+  picture.file.insert(picture.file.rfind('.'), ".small");
+  return picture;
+}
+
 Node AddCover(Node parent, Picture picture) {
   return kit::Image(parent, "Picture", std::move(picture), Sprite::Fit::kCover).Radius(theme::kCardShape.radius - 6);
 }

@@ -35,6 +35,8 @@ Picture WarehousePicture(std::string_view warehouse);
 Color WarehouseColor(int warehouse);
 /// "training", "rodeo" and so on.
 Picture ModePicture(std::string_view mode);
+/// One of those two at the size of a card.
+Picture Thumbnail(Picture picture);
 /// Fills its parent, with round corners.
 Node AddCover(Node parent, Picture picture);
 

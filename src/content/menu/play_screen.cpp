@@ -41,12 +41,12 @@ ModeCard AddModeCard(Node grid, const std::string& name, const char* nameKey, co
                      std::function<void()> open) {
   Node button = kit::BareButton(grid, "Button_" + name, kCardSize).OnClick(std::move(open));
   const Looks looks = AddLooks(button, theme::kCard);
-  AddCover(AddWindow(looks.open), picture);
+  AddCover(AddWindow(looks.open), Thumbnail(picture));
   Node title = AddName(looks.open, nameKey);
   Node description = AddSmallPrint(looks.open, fmt::format("Mode_{}_Description", name));
 
   Node window = AddWindow(looks.locked);
-  AddCover(window, picture).Tint({0.3f, 0.32f, 0.4f, 1});
+  AddCover(window, Thumbnail(picture)).Tint({0.3f, 0.32f, 0.4f, 1});
   kit::Icon(window, "lock", 96);
   AddName(looks.locked, nameKey).Tint(theme::kMuted);
   Node lockedText =
@@ -108,7 +108,7 @@ void AddSeasonCard(Node grid, SeasonMenu& season) {
   Node window = card.looks.open["Window"];
   window["Picture"].Hidden();
   for (const SeasonalWarehouse& warehouse : kSeasonalWarehouses)
-    look.seasons.push_back(AddCover(window, WarehousePicture(warehouse.scene)).Hidden());
+    look.seasons.push_back(AddCover(window, Thumbnail(WarehousePicture(warehouse.scene))).Hidden());
   kit::Tag(window, "SpecialEventLabel").At(kBottom, 0, 8)["Text"].Size(kCardSize.x - 60, 44);
 
   season.view._specialWarehouseButton = card.mode;

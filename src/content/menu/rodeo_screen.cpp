@@ -16,10 +16,10 @@ Picture TaskPicture(int task) {
     case 4: return Picture::File("art/hud/basketball.png");
     case 8: return Picture::File("art/hud/pallet.png");
     case 2: return Picture::Icon("barrel");
-    case 3: return Picture::Icon("clock-fast");
-    case 5: return Picture::Icon("walk");
-    case 6: return Picture::Icon("road-variant");
-    default: return Picture::Icon("flag-checkered");
+    case 3: return Picture::Icon("walk");
+    case 5: return Picture::Icon("vector-polyline");
+    case 6: return Picture::Icon("autorenew");
+    default: return Picture::Icon("road-variant");
   }
 }
 

@@ -7,6 +7,7 @@ using namespace menu_kit;
 
 constexpr float kTabWidth = 440;
 constexpr float kPageWidth = kStage.x - kTabWidth - 40;
+constexpr float kTabHeight = (kStage.y - 3 * theme::kGap) / 4;
 constexpr float kRowHeight = (kStage.y - 4 * theme::kGap) / 5;
 
 struct SettingRow {
@@ -51,7 +52,7 @@ std::vector<SettingsPage> Pages() {
 
 void AddTab(Node column, SettingsMenu& settings, const SettingsPage& page) {
   const int index = column->ChildCount();
-  Node tab = kit::CardButton(column, std::string("Tab_") + page.name, {kTabWidth, kRowHeight}, theme::kPanel);
+  Node tab = kit::CardButton(column, std::string("Tab_") + page.name, {kTabWidth, kTabHeight}, theme::kPanel);
   kit::Icon(tab, page.icon, 72, theme::kMuted).At(kLeft, 28, 4);
   mainMenuButton& widget = MakeSelectable(tab);
   widget._nameLabel = kit::Text(tab, std::string("UI_Settings_Page_") + page.name, theme::kHeading)

@@ -11,7 +11,7 @@ void AddLevel(Node grid, SurvivalMenu& survival, int number) {
   Node button = kit::BareButton(grid, std::to_string(number), kCardSize);
   const Looks looks = AddLooks(button, theme::kCard);
   const auto picture = [&](Node look) {
-    return AddCover(look, WarehousePicture(std::to_string(number))).Fill(kFrame, kFrame, kFrame, 136);
+    return AddCover(look, Thumbnail(WarehousePicture(std::to_string(number)))).Fill(kFrame, kFrame, kFrame, 136);
   };
   picture(looks.open);
   kit::Icon(picture(looks.locked).Tint({0.3f, 0.32f, 0.4f, 1}), "lock", 88);

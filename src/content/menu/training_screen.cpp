@@ -74,7 +74,7 @@ void AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) 
   lesson._completedState = kit::Tick(button, "Passed", 72).At(kTopRight, -16, -16).Hidden();
 
   kit::Text(button, kit::Raw(std::to_string(index + 1)), theme::kHeading).Size(70).At(kTopLeft, 10, -10).Alpha(0.6f);
-  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.4f), theme::kWellShape)
+  Node well = kit::Surface(button, "Well", theme::kInk.WithAlpha(0.65f), theme::kWellShape)
                   .Size(0, 76)
                   .FillX(12, 12)
                   .At(kBottom, 0, 20);

@@ -28,8 +28,8 @@ void ForkliftDisplay::EnterHome() const {
   view.cameraStand->SetLocalPosition(view._enviroMainMenuPosition);
   view._driverInMenu->SetLocalPosition(view._driverMainMenuPositon);
   SetAllShown({view._driverInMenu, view._forkliftInMenu, view._mainMenuItems}, true);
-  view.forkPositioner->EnterHome();
   LoadCustomization();
+  view.forkPositioner->EnterHome();
   Play("EnviroTeleportRight");
   Play("ZoomDriverOutInstantly");
 }
@@ -46,13 +46,18 @@ void ForkliftDisplay::ShowOperatorInsteadOfForklift(bool showOperator) const {
   SetShown(view._forkliftInMenu, !showOperator);
 }
 
+CustomizationComponent& ForkliftDisplay::Forklift(int type) const {
+  if (!view._mainForkliftCustomizationComponents.at(type)) view.buildForklift(type);
+  return *view._mainForkliftCustomizationComponents[type];
+}
+
 void ForkliftDisplay::LoadCustomization() const {
   const Inventory& items = Player().items;
   const int type = items.GetCurrentForkliftType();
+  CustomizationComponent& forklift = Forklift(type);
   ShowOnly(view._forkliftTypesCustomization, type);
   view.forkPositioner->PositionLootOnForklift();
 
-  CustomizationComponent& forklift = Forklift(type);
   forklift.SwitchColor(items.GetForkliftPaint(type), false);
   forklift.SwitchDecal(items.GetForkliftDecal(type), false);
   forklift.ShowDecal();
@@ -74,9 +79,9 @@ void ForkliftDisplay::SwapDriverModel(int driverId, bool locked) const {
 
 void ForkliftDisplay::PlayForkliftSwapFx_ScalePunch(int forkliftId, std::function<void()> doSwap, float outTime,
                                                     float inTime) const {
-  const Objects& models = view._forkliftTypesCustomization;
-  Object* model = forkliftId >= 0 && forkliftId < std::ssize(models) ? models[forkliftId].Get() : nullptr;
-  PlayScalePunch(model, Vec3(1), std::move(doSwap), outTime, inTime);
+  const bool exists = kForklifts.HasLocal(forkliftId);
+  if (exists) Forklift(forkliftId);
+  PlayScalePunch(exists ? view._forkliftTypesCustomization[forkliftId].Get() : nullptr, Vec3(1), std::move(doSwap), outTime, inTime);
 }
 
 void ForkliftDisplay::PlayDriverSwapFx_ScalePunch(std::function<void()> doSwap, float outTime, float inTime) const {

@@ -29,6 +29,8 @@ public:
     std::map<std::string, Move, std::less<>> moves;
 
     Handle<Object> _forkliftInMenu;
+    /// Builds that type's model and enters it below and in the positioner. Called when it is first needed.
+    std::function<void(int type)> buildForklift;
     /// Both by forklift type.
     Objects _forkliftTypesCustomization;
     std::vector<Handle<CustomizationComponent>> _mainForkliftCustomizationComponents;
@@ -54,7 +56,7 @@ public:
 
   /// Puts the saved choices on the models.
   void LoadCustomization() const;
-  CustomizationComponent& Forklift(int type) const { return *view._mainForkliftCustomizationComponents.at(type); }
+  CustomizationComponent& Forklift(int type) const;
   CustomizationComponent& Driver() const { return *view._driverCustomizationComponent; }
 
   /// Both with a short punch of the model's scale.

@@ -4,7 +4,7 @@
 
 namespace hn {
 
-void ForkliftForkPositioner::EnterHome() const {
+void ForkliftForkPositioner::EnterHome() {
   SetForkY(homeY);
   PositionLootOnForklift();
 }
@@ -16,7 +16,15 @@ void ForkliftForkPositioner::PositionLootOnForklift() const {
   lootPallet->SetLocalScale(Vec3(1));
 }
 
-void ForkliftForkPositioner::SetForkY(float y) const {
+void ForkliftForkPositioner::AddForklift(int type, Object& forkElement, Object& palletRoot) {
+  forkElements.push_back(forkElement);
+  forkliftRoots.resize(kForklifts.count);
+  forkliftRoots.at(type) = palletRoot;
+  SetForkY(_forkY);
+}
+
+void ForkliftForkPositioner::SetForkY(float y) {
+  _forkY = y;
   for (Object* fork : forkElements) {
     if (fork) fork->SetLocalPosition({fork->LocalPosition().x, y, fork->LocalPosition().z});
   }

@@ -14,10 +14,15 @@ public:
   Objects forkliftRoots;
   Handle<Object> lootPallet;
 
-  void EnterShop() const { SetForkY(shopY); }
-  void EnterHome() const;
+  void EnterShop() { SetForkY(shopY); }
+  void EnterHome();
   void PositionLootOnForklift() const;
-  void SetForkY(float y) const;
+  void SetForkY(float y);
+  /// Takes in a type's model, and gives its forks the height of the others.
+  void AddForklift(int type, Object& forkElement, Object& palletRoot);
+
+private:
+  float _forkY = shopY;
 };
 
 }  // namespace hn

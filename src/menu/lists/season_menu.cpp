@@ -77,7 +77,7 @@ void SeasonMenu::SelectSpecialLevel(Object& button) {
   DeselectAllSpecialLevels();
   _selectedSpecialLevel = number;
   widget.Select();
-  if (widget.IsOpen()) panel.SetupStarsForLevel(LevelId(number), number);
+  panel.SetupStarsForLevel(LevelId(number), number);
   panel.Offer(widget.IsOpen());
 }
 

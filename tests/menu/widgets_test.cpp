@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "content/figures/tile_pictures.h"
+#include "content/menu/item_tile.h"
+#include "engine/input/input.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_system.h"
+#include "forklift/hn_input_actions.h"
+#include "menu/display/forklift_rotator.h"
+#include "menu/widgets/grid_slide_in.h"
+#include "menu/widgets/list_helpers.h"
+#include "player/player_data_manager.h"
+#include "support/test_run.h"
+
+namespace hn {
+namespace {
+
+class MenuWidgetsTest : public testing::Test {
+protected:
+  /// Ten cards of 300 in a centring list.
+  kit::ListParts AddList() {
+    const kit::ListParts list = kit::HorizontalList(root, "List", 0);
+    list.view.Get<ScrollView>().restrictWithinPanel = false;
+    list.items->Add<CenterOnChild>();
+    for (int card = 0; card < 10; ++card) kit::CardButton(list.items, std::to_string(card), Vec2(300));
+    run.Frames(2);
+    return list;
+  }
+
+  TestRun run;
+  kit::Node root = kit::Root(Scenes().CreateObject("UI"));
+};
+
+TEST_F(MenuWidgetsTest, ACentringListIsKeptOffItsTwoOuterChildren) {
+  const kit::ListParts list = AddList();
+  auto& clamp = list.items->Add<ClampCenterOnChild>();
+  auto& view = list.view.Get<ScrollView>();
+  for (const auto& [draggedTo, endsOn] : {std::pair(0, 2), {5, 5}, {9, 7}}) {
+    list.items.Get<CenterOnChild>().CenterOn(list.items->Child(draggedTo));
+    run.Run(2);
+    clamp.Enforce();
+    run.Run(2);
+    EXPECT_NEAR(view.PositionInView(list.items->Child(endsOn)).x, 0, 1) << draggedTo;
+  }
+}
+
+TEST_F(MenuWidgetsTest, AListFollowsTheGamepadsFocus) {
+  const kit::ListParts list = AddList();
+  list.view->Add<ScrollFollowHoveredHorizontal>().contentRoot = list.items;
+  Input().Push(PadConnectionEvent{true});
+  Ui().focus.MoveTo(*list.items->Child(6).Get<Control>());
+  run.Run(1);
+  EXPECT_NEAR(list.view.Get<ScrollView>().PositionInView(list.items->Child(6)).x, 0, 1);
+}
+
+TEST_F(MenuWidgetsTest, AGridSlidesInOnceARunAndEndsInPlace) {
+  const kit::ListParts list = AddList();
+  auto& slide = root->Add<GridSlideIn>();
+  slide.grid = list.items;
+  slide.panel = list.view;
+  const Object& last = list.items->Child(9);
+  const Vec3 place = last.LocalPosition();
+
+  for (const float offset : {slide.startOffsetX, 0.0f}) {
+    slide.SetPanelInvisible();
+    slide.Play();
+    run.Run(0.2f);
+    EXPECT_EQ(slide.panel->alpha, 1);
+    EXPECT_EQ(last.LocalPosition().x, place.x + offset);
+    run.Run(1);
+    EXPECT_EQ(last.LocalPosition(), place);
+    EXPECT_EQ(last.Get<Widget>()->alpha, 1);
+  }
+}
+
+TEST_F(MenuWidgetsTest, ATileShowsItsItemAndComparesThePriceWithTheRightCurrency) {
+  UISprites::Init(TilePictures());
+  Player().wallet.AddCash(1500);
+  Player().wallet.AddLetters(1499);
+  for (const auto& [type, affordable] : {std::pair(shopItem::ItemType::Paint, true), {shopItem::ItemType::Decal, false}}) {
+    shopItem* tile = nullptr;
+    Scenes().Build([&, type = type] { tile = &AddItemTile(root, type, 9, Rarity::Special).Get<shopItem>(); });
+    tile->_price = 1500;
+    tile->Unlock();
+    EXPECT_EQ(tile->_priceLabel->Text(), "1,500");
+    EXPECT_EQ(tile->_priceLabel->color, affordable ? tile->_priceCanBuyColor : tile->_priceCantBuyColor);
+    EXPECT_EQ(tile->_nameLabel->Text(), Localize(affordable ? "Paint9NameLabel" : "Decal9NameLabel"));
+    EXPECT_EQ(tile->_rarityLabel->Text(), Localize("OtherLabel"));
+    tile->Buy();
+    EXPECT_FALSE(tile->_priceLabel->Owner().IsActiveInHierarchy());
+  }
+}
+
+TEST_F(MenuWidgetsTest, ARewardTileKeepsNothingOfItsLastPrize) {
+  UISprites::Init(TilePictures());
+  shopItem* tile = nullptr;
+  Scenes().Build([&] { tile = &AddRewardTile(root, "Prize").Get<shopItem>(); });
+  tile->ShowAsReward(RewardType::Paint, 9, Rarity::Epic);
+  EXPECT_TRUE(tile->DoubleColorBg->Owner().IsActive());
+
+  tile->ShowAsReward(RewardType::Forklift, 3, static_cast<Rarity>(5));
+  EXPECT_FALSE(tile->DoubleColorBg->Owner().IsActive());
+  EXPECT_EQ(tile->ItemImages[0]->picture, UISprites::Get("Forklift_3"));
+  EXPECT_EQ(tile->_rarityLabel->Text(), Localize("CommonLabel"));
+
+  tile->ShowAsReward(RewardType::Paint, 0, Rarity::Rare);
+  EXPECT_FALSE(tile->ItemImages[0]->picture);
+}
+
+class TurntableTest : public testing::Test {
+protected:
+  TurntableTest() { rotator.forkliftRoot = table; }
+
+  float Angle() const { return DeltaAngle(0, EulerAngles(table.Rotation()).y); }
+
+  TestRun run;
+  Object& table = Scenes().CreateObject("Turntable");
+  ForkliftRotator& rotator = table.Add<ForkliftRotator>();
+};
+
+TEST_F(TurntableTest, AFlickIsLimitedDiesAwayAndThenItTurnsByItself) {
+  rotator.OnPress(true);
+  rotator.OnDrag({100, 0});
+  EXPECT_NEAR(Angle(), -6, 0.01f);
+  rotator.OnPress(false);
+  run.Run(2);
+  EXPECT_NEAR(Angle(), -66, 0.5f);
+  run.Run(0.9f);
+  EXPECT_NEAR(Angle(), -66, 0.5f);
+  run.Run(2.3f);
+  EXPECT_NEAR(Angle(), -66 + 16, 1);
+}
+
+TEST_F(TurntableTest, TheStickTurnsItBeyondItsDeadZone) {
+  HN_InputActions actions;
+  actions.Enable();
+  rotator.rightStickAction = actions.UI().ForkliftRotate();
+  rotator.autoRotate = false;
+  Input().Push(PadConnectionEvent{true});
+  Input().Push(PadEvent{Pad::RightX, 0.2f});
+  run.Frames(10);
+  EXPECT_EQ(Angle(), 0);
+  Input().Push(PadEvent{Pad::RightX, 1});
+  run.Frames(10);
+  EXPECT_NEAR(Angle(), 20, 0.1f);
+}
+
+TEST_F(TurntableTest, ASpinIgnoresThePlayerAndCallsBackOnce) {
+  int calls = 0;
+  rotator.spinDegrees = 90;
+  rotator.Spin(1, [&] { ++calls; });
+  rotator.OnPress(true);
+  rotator.OnDrag({10, 0});
+  run.Run(1.5f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(Angle(), 90, 0.1f);
+}
+
+}  // namespace
+}  // namespace hn

@@ -1,0 +1,152 @@
+#include "engine/render/graphics.h"
+#include "engine/ui/localization.h"
+#include "player/sound_manager.h"
+#include "support/menu_play_test.h"
+
+namespace hn {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using MenuScreensTest = MenuPlayTest;
+
+TEST_F(MenuScreensTest, SettingsActAtOnceAreSavedOnTheWayHomeAndSurviveARelaunch) {
+  LaunchToHome();
+  const auto expectInEffect = [] {
+    EXPECT_FLOAT_EQ(Sound().musicVolume, 0.2f);
+    EXPECT_EQ(App().Get<Graphics>().QualityLevel(), 0);
+    EXPECT_EQ(App().display.targetFrameRate, 30);
+  };
+  Tap({"Button_Settings", "Music_Right", "Music_Right", "SoundEffects_Left", "Quality_Right", "FrameRate_Left"});
+  expectInEffect();
+  driver.Wait(1);
+  EXPECT_FLOAT_EQ(Menu().music.MenuMusicPlayer->volume, 0.2f) << "the fade must not undo the change";
+  Tap({"Language_Left", "Button_NextPage", "WheelRange_Right", "Tab_Gameplay", "HydraulicsSpeed_Left"});
+
+  const std::string onDisk = *ReadFile(SaveFile::GetPreferredSaveFilePath());
+  Tap({"Button_BackToHome"});
+  EXPECT_NE(*ReadFile(SaveFile::GetPreferredSaveFilePath()), onDisk);
+
+  driver.Launch();
+  Tap({"Button_Settings"});
+  expectInEffect();
+  EXPECT_EQ(App().Get<Localization>().CurrentLanguage().code, "uk");
+  for (const char* shown : {"20%", "720°", "95%"}) {
+    driver.Wait(0.5f);
+    EXPECT_THAT(VisibleLabels(), Contains(shown));
+    Tap({"Button_NextPage"});
+  }
+}
+
+TEST_F(MenuScreensTest, DeletingThePlayersDataAsksFirstAndShutsWhatWasOpen) {
+  LaunchToHome([] {
+    Player().wallet.AddCash(5000);
+    Player().wallet.AddExperience(400);
+  });
+  Tap({"Button_Settings", "Button_PreviousPage", "Button_DeleteData", "Button_KeepData"});
+  EXPECT_EQ(Cash(), 5000);
+  Tap({"Button_DeleteData", "Button_ConfirmDelete", "Button_BackToHome", "Button_Play"});
+  Await("Button_Trials");
+  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(Player().items.GetItemUnlockData(kForklifts.Id(0)), kItemBought);
+  EXPECT_THAT(TappableButtons(), Not(Contains("Button_Rodeo")));
+}
+
+TEST_F(MenuScreensTest, HomeCountsUpToLargeAmountsAndCountsOnlyFoundPosters) {
+  LaunchToHome([] {
+    Player().wallet.AddExperience(12800);
+    for (const auto& [id, value] : {std::pair(152, 1), {153, 2}, {155, 1}}) Player().items.ChangeUnlockData(id, value);
+  });
+  driver.Wait(1);
+  EXPECT_THAT(VisibleLabels(), IsSupersetOf({"Owned 2/42", "Forklift Legend", "0 / 666,200"}));
+
+  Player().wallet.AddCash(1'500'000'000);
+  Menu().counters.UpdateExperienceCashAndLetters();
+  const Label& cash = *Menu().counters.view._moneyCountLabel;
+  EXPECT_TRUE(driver.WaitUntil([&] { return cash.Text() == "750,000,000"; }, 1));
+  EXPECT_TRUE(Menu().music._countingSoundSource->IsPlaying());
+  driver.Wait(1);
+  EXPECT_EQ(cash.Text(), "1,500,000,000");
+  EXPECT_FALSE(Menu().music._countingSoundSource->IsPlaying());
+}
+
+TEST_F(MenuScreensTest, FoldedNewsStaysFoldedUntilTheNextLaunch) {
+  LaunchToHome();
+  EXPECT_FALSE(Shows("WinterNews"));
+  Tap({"Button_Settings", "Button_BackToHome"});
+  Await("PatchNews");
+  Tap({"Hide/ShowButton"});
+  ReturnToMenu(kReturnHome);
+  EXPECT_FALSE(Shows("PatchNews"));
+  driver.Launch();
+  Await("PatchNews");
+}
+
+TEST_F(MenuScreensTest, TheDeveloperMenuNeedsItsOption) {
+  LaunchToHome();
+  Tap({"Version", "Version", "Version", "Version", "Version"});
+  driver.Wait(1);
+  EXPECT_FALSE(Shows("Dev_AddCash"));
+}
+
+struct DeveloperMenuTest : MenuPlayTest {
+  DeveloperMenuTest() : MenuPlayTest({.developer = true}) {}
+};
+
+TEST_F(DeveloperMenuTest, ItsActionsReachTheMenu) {
+  LaunchToHome();
+  Tap({"Version", "Version", "Version", "Version", "Version"});
+  Tap({"Dev_FinishLevels", "Dev_FinishChallenges", "Dev_OpenModes", "Dev_Easter", "Dev_CloudUpload"});
+  driver.Wait(1);
+  EXPECT_THAT(VisibleLabels(), Contains("Uploaded."));
+  Tap({"Button_HideDevMenu", "Button_Play"});
+  Await("Button_Trials");
+  EXPECT_THAT(TappableButtons(), IsSupersetOf({"Button_Sandbox", "Button_Event"}));
+  EXPECT_EQ(std::ranges::count(VisibleLabels(), "100%"), 4);
+  Tap({"Button_Event"});
+  Await("Button_Levels");
+  EXPECT_THAT(VisibleLabels(), IsSupersetOf({"Egg Factory", "Ends on 4/20/2026", "36/36", "12/12", "24/24"}));
+}
+
+TEST(SeasonCalendar, OnlyHalloweenAndWinterOpenByDateAndEachEndsOnItsEndDate) {
+  const struct {
+    const char* date;
+    const char* running;
+    std::optional<SeasonId> open;
+  } cases[] = {
+      {"2026-04-10T12:00", "Easter", {}},         {"2026-08-30T12:00", "Summer", {}},
+      {"2026-10-14T23:58", "", {}},               {"2026-10-15T00:00", "Haloween", kHaloween},
+      {"2026-11-05T00:00", "", {}},               {"2026-12-30T23:58", "Winter", kWinter},
+      {"2026-12-31T00:00", "", {}},
+  };
+  for (const auto& c : cases) {
+    Driver driver({.date = *ParseDate(c.date)});
+    driver.PrepareSave();
+    driver.Launch();
+    const mainMenuManager& menu = *Scenes().FindComponent<mainMenuManager>();
+    EXPECT_EQ(menu._specialWarehouseSetup->currentSeason, c.running) << c.date;
+    EXPECT_EQ(menu.season.CurrentSeason(), c.open) << c.date;
+  }
+}
+
+TEST_F(MenuScreensTest, AGamepadAloneStartsALevelAndBacksOutOfEveryList) {
+  driver.ConnectGamepad();
+  LaunchToHome();
+  const auto press = [&](std::initializer_list<Pad> buttons) {
+    for (const Pad button : buttons) {
+      driver.Press(button);
+      driver.Wait(0.5f);
+    }
+  };
+  press({Pad::South, Pad::South, Pad::South});
+  ASSERT_TRUE(Shows("1_1_1"));
+  press({Pad::East, Pad::East, Pad::East});
+  ASSERT_TRUE(Shows("Button_Play"));
+  press({Pad::South, Pad::South, Pad::South, Pad::DpadRight, Pad::South, Pad::South});
+  EXPECT_EQ(Scenes().ActiveName(), "1");
+  EXPECT_EQ(Player().run._currentLevel, 2);
+}
+
+}  // namespace
+}  // namespace hn
