@@ -77,7 +77,8 @@ TEST_F(MenuWidgetsTest, ATileShowsItsItemAndComparesThePriceWithTheRightCurrency
   UISprites::Init(TilePictures());
   Player().wallet.AddCash(1500);
   Player().wallet.AddLetters(1499);
-  for (const auto& [type, affordable] : {std::pair(shopItem::ItemType::Paint, true), {shopItem::ItemType::Decal, false}}) {
+  for (const auto& [type, affordable] :
+       {std::pair(shopItem::ItemType::Paint, true), {shopItem::ItemType::Decal, false}}) {
     shopItem* tile = nullptr;
     Scenes().Build([&, type = type] { tile = &AddItemTile(root, type, 9, Rarity::Special).Get<shopItem>(); });
     tile->_price = 1500;

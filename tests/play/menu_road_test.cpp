@@ -57,13 +57,20 @@ TEST_F(MenuRoadTest, ANewPlayerGoesToTheTutorialAndMeetsTheGuideAfterIt) {
 TEST_F(MenuRoadTest, EveryReturnCodeOpensItsList) {
   LaunchToHome([] { Player().wallet.AddExperience(400); });
   const std::pair<int, const char*> cases[] = {
-      {-1, "Button_Play"},         {0, "Button_Play"},
-      {1, "1_14_256"},             {5, "5_7_267"},
-      {6, "6_1_201"},              {10, "10_10_250"},
-      {11, "Button_Play"},         {100, "Lessons/5"},
-      {101, "Lessons/6"},          {102, "Lessons/17"},
-      {103, "SpecialWarehouseLevels/12"}, {199, "RodeoScreen/8"},
-      {200, "Button_Career"},      {264, "SurvivalScreen/10"},
+      {-1, "Button_Play"},
+      {0, "Button_Play"},
+      {1, "1_14_256"},
+      {5, "5_7_267"},
+      {6, "6_1_201"},
+      {10, "10_10_250"},
+      {11, "Button_Play"},
+      {100, "Lessons/5"},
+      {101, "Lessons/6"},
+      {102, "Lessons/17"},
+      {103, "SpecialWarehouseLevels/12"},
+      {199, "RodeoScreen/8"},
+      {200, "Button_Career"},
+      {264, "SurvivalScreen/10"},
   };
   for (const auto& [code, expected] : cases) {
     ReturnToMenu(code);
@@ -90,7 +97,8 @@ TEST_F(MenuRoadTest, EachModeStartsItsLevel) {
     Player().progress.ChangeLevelProgress(182, 1);
   });
   // Only the choice is of interest here.
-  for (const char* scene : {"1", "2", "3", "4", "5", "6", "7", "8", "training", "winter", "r_8", "Sandbox", "Daily_1"}) {
+  for (const char* scene :
+       {"1", "2", "3", "4", "5", "6", "7", "8", "training", "winter", "r_8", "Sandbox", "Daily_1"}) {
     Scenes().Register(scene, [] {});
   }
   const auto start = [&](std::initializer_list<std::string_view> taps) {

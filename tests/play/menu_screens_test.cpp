@@ -115,9 +115,9 @@ TEST(SeasonCalendar, OnlyHalloweenAndWinterOpenByDateAndEachEndsOnItsEndDate) {
     const char* running;
     std::optional<SeasonId> open;
   } cases[] = {
-      {"2026-04-10T12:00", "Easter", {}},         {"2026-08-30T12:00", "Summer", {}},
-      {"2026-10-14T23:58", "", {}},               {"2026-10-15T00:00", "Haloween", kHaloween},
-      {"2026-11-05T00:00", "", {}},               {"2026-12-30T23:58", "Winter", kWinter},
+      {"2026-04-10T12:00", "Easter", {}}, {"2026-08-30T12:00", "Summer", {}},
+      {"2026-10-14T23:58", "", {}},       {"2026-10-15T00:00", "Haloween", kHaloween},
+      {"2026-11-05T00:00", "", {}},       {"2026-12-30T23:58", "Winter", kWinter},
       {"2026-12-31T00:00", "", {}},
   };
   for (const auto& c : cases) {

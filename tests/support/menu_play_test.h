@@ -11,7 +11,9 @@ class MenuPlayTest : public LevelPlayTest {
 protected:
   using LevelPlayTest::LevelPlayTest;
 
-  static mainMenuManager& Menu() { return *Handle<mainMenuManager>(Scenes().FindComponent<mainMenuManager>("MainMenuManager")); }
+  static mainMenuManager& Menu() {
+    return *Handle<mainMenuManager>(Scenes().FindComponent<mainMenuManager>("MainMenuManager"));
+  }
 
   /// As a returning player whose save `prepare` has changed.
   void LaunchToHome(const std::function<void()>& prepare = {}) {

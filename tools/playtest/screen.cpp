@@ -11,6 +11,7 @@ namespace hn {
 namespace {
 
 bool IsCalled(const Object& object, std::string_view name) {
+  if (object.Name() == name) return true;  // A name may hold a slash of its own.
   std::vector<std::string_view> names = Split(name, '/');
   if (object.Name() != names.back()) return false;
   for (const Object* above = &object; above && !names.empty(); above = above->Parent()) {

@@ -81,7 +81,8 @@ void ForkliftDisplay::PlayForkliftSwapFx_ScalePunch(int forkliftId, std::functio
                                                     float inTime) const {
   const bool exists = kForklifts.HasLocal(forkliftId);
   if (exists) Forklift(forkliftId);
-  PlayScalePunch(exists ? view._forkliftTypesCustomization[forkliftId].Get() : nullptr, Vec3(1), std::move(doSwap), outTime, inTime);
+  PlayScalePunch(exists ? view._forkliftTypesCustomization[forkliftId].Get() : nullptr, Vec3(1), std::move(doSwap),
+                 outTime, inTime);
 }
 
 void ForkliftDisplay::PlayDriverSwapFx_ScalePunch(std::function<void()> doSwap, float outTime, float inTime) const {
