@@ -156,7 +156,12 @@ std::vector<Dock> Deliveries::HarmlessDocks(const Job& job) {
   std::erase_if(docks, [&](const Dock& dock) {
     Surroundings done = cleared;
     done.Add(PalletAt(dock, before.Finder().BoundsOnForks(*job.pallet), *job.pallet, job.place.position.y));
-    return CountPossible(later, Outlook(_crew, done, dock.pose.Ahead(-1).position)) < possible;
+    const Pose withdrawn = dock.pose.Ahead(-std::max(dock.length, _crew.truck.GetMeasures().tines.Size().z + 0.1f));
+    const Outlook after(_crew, done, withdrawn.position);
+    if (CountPossible(later, after) < possible) return true;
+    // From a side that the level did not intend, the truck may wall itself in.
+    const bool intended = glm::dot(dock.pose.Forward(), Pose::Of(job.place).Forward()) > 0.9f;
+    return !intended && _crew.truck.Load() && !after.HasWay(withdrawn, _crew.truck.GetPose().position);
   });
   return docks;
 }

@@ -4,6 +4,7 @@ namespace hn::autopilot {
 
 Outlook::Outlook(Crew& crew, Surroundings surroundings, Vec2 from)
     : _footprint(crew.truck.FootprintWith({})),
+      _handling(crew.truck.GetHandling()),
       _surroundings(std::move(surroundings)),
       _map(crew.navigator.Map(_surroundings)),
       _field(_map, {from}),
@@ -31,6 +32,17 @@ float Outlook::DistanceTo(const Docks& docks) const {
   float nearest = TravelField::kUnreachable;
   for (const Dock& dock : docks.open) nearest = std::min(nearest, DistanceTo(dock.Mouth().position));
   return nearest;
+}
+
+bool Outlook::HasWay(const Pose& from, Vec2 to) const {
+  std::vector<Goal> goals;
+  for (int eighth = 0; eighth < 8; ++eighth) {
+    for (float aside : {0.0f, 2.0f}) {
+      const Pose pose = Pose{to, static_cast<float>(eighth) * kPi / 4}.Ahead(-aside);
+      if (_map.Clearance(_footprint, pose) >= Road::kMargin) goals.push_back({pose});
+    }
+  }
+  return FindPath(_map, _footprint, _handling, from, goals).has_value();
 }
 
 Solid PalletAt(const Dock& dock, const Bounds& onForks, Object& pallet, float height) {

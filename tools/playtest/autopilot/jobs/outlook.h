@@ -23,12 +23,15 @@ public:
   /// To the nearest that an empty truck fits on; `TravelField::kUnreachable` when there is none.
   float DistanceTo(const std::vector<Goal>& goals) const;
   float DistanceTo(const Docks& docks) const;
+  /// The distances take no account of turning. This asks the planner whether an empty truck gets near `to`.
+  bool HasWay(const Pose& from, Vec2 to) const;
   float DistanceTo(Vec2 point) const { return _field.DistanceTo(point); }
 
 private:
   Docks Reachable(Docks docks) const;
 
   Footprint _footprint;
+  Handling _handling;
   Surroundings _surroundings;
   ObstacleMap _map;
   TravelField _field;

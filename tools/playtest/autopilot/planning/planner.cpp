@@ -1,13 +1,15 @@
 #include "playtest/autopilot/planning/planner.h"
 
+#include <set>
+
 #include "playtest/autopilot/planning/search_tree.h"
 
 namespace hn::autopilot {
 namespace {
 
-constexpr int kMostRounds = 60000;
+constexpr int kMostRounds = 40000;
 /// Once a way is found, or one end has nowhere left to go.
-constexpr int kLastRounds = 1200;
+constexpr int kLastRounds = 600;
 
 /// The best place found so far to cross from the start's tree to the goals'.
 class Bridge {
@@ -120,15 +122,18 @@ std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint,
                              const Pose& start, const std::vector<Goal>& goals) {
   const TravelField fromStart(map, {start.position});
   std::vector<Vec2> targets;
+  std::set<float> headings;
   for (const Goal& goal : goals) {
-    if (fromStart.Reaches(goal.pose.position)) targets.push_back(goal.pose.position);
+    if (!fromStart.Reaches(goal.pose.position)) continue;
+    targets.push_back(goal.pose.position);
+    headings.insert(goal.pose.heading);
   }
   if (targets.empty()) return std::nullopt;
   const TravelField fromGoals(map, targets);
 
   const Road road(map, footprint, handling, start);
-  SearchTree outward(road, fromGoals, /*backward=*/false);
-  SearchTree inward(road, fromStart, /*backward=*/true);
+  SearchTree outward(road, fromGoals, {headings.begin(), headings.end()}, /*backward=*/false);
+  SearchTree inward(road, fromStart, {start.heading}, /*backward=*/true);
   outward.AddRoot(start, {}, 0);
   for (const Goal& goal : goals) inward.AddRoot(goal.pose, {0, goal.runIn}, goal.seconds);
 
@@ -138,7 +143,7 @@ std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint,
       if (tree->Grow(bridge.Seconds())) bridge.TryNewest(*tree);
     }
     if (bridge.Exists()) last = std::min(last, round + kLastRounds);
-    if (outward.IsExhausted() || inward.IsExhausted()) last = std::min(last, round + 4 * kLastRounds);
+    if (outward.IsExhausted() || inward.IsExhausted()) last = std::min(last, round + 8 * kLastRounds);
   }
   if (!bridge.Exists()) return std::nullopt;
 

@@ -5,16 +5,22 @@ namespace {
 
 /// Seconds that the search expects a metre to take. More than the truth, to hurry it along.
 constexpr float kGreed = 0.75f;
+/// The same for each radian that is still to be turned, which counts for more as the other end comes near.
+constexpr float kTurnGreed = 4;
+constexpr float kTurningRange = 25;
 
 struct Grain {
   float metres;
   int headings;
-  float stride;
+  float stride = 0;
+  std::size_t bends = 0;
 };
-constexpr Grain kOpenGrain{0.45f, 36, 0.7f};
-constexpr Grain kTightGrain{0.16f, 72, 0.28f};
-constexpr Grain kLandmarkGrain{1.0f, 8, 0};
-constexpr float kTightClearance = 0.3f;
+constexpr Grain kOpenGrain{0.45f, 36, 0.7f, 3};
+constexpr Grain kTightGrain{0.16f, 72, 0.28f, 2};
+constexpr Grain kLandmarkGrain{1.0f, 8};
+constexpr float kShortestStride = 0.12f;
+
+const Grain& GrainFor(float clearance) { return clearance < 0.3f ? kTightGrain : kOpenGrain; }
 
 std::uint64_t Key(const Pose& pose, const Grain& grain) {
   const auto bin = [](float value) {
@@ -28,39 +34,56 @@ std::uint64_t Key(const Pose& pose, const Grain& grain) {
 }  // namespace
 
 void SearchTree::AddRoot(const Pose& pose, const Arc& arc, float seconds) {
-  Add({pose, arc, seconds, -1, static_cast<int>(_nodes.size())});
+  Add({pose, arc, seconds, -1, static_cast<int>(_nodes.size()), _road.Clearance(pose)});
 }
 
 void SearchTree::Add(const Node& node) {
   _nodes.push_back(node);
   const float ahead = _guide.DistanceTo(node.pose.position);
-  if (ahead != TravelField::kUnreachable) _open.emplace(node.seconds + ahead * kGreed, _nodes.size() - 1);
+  if (ahead == TravelField::kUnreachable) return;
+  float turn = kPi;
+  for (float heading : _headings) turn = std::min(turn, std::abs(Wrapped(heading - node.pose.heading)));
+  const float nearness = Clamp01(1 - ahead / kTurningRange);
+  _open.emplace(node.seconds + ahead * kGreed + turn * nearness * kTurnGreed, _nodes.size() - 1);
 }
 
 bool SearchTree::Grow(float limit) {
-  if (_open.empty()) return false;
-  const int index = _open.top().second;
-  _open.pop();
-  const Node node = _nodes[index];
-  if (node.seconds + _guide.DistanceTo(node.pose.position) * 0.8f / _road.TopSpeed() >= limit) return false;
-  const Grain& grain = _road.Clearance(node.pose) < kTightClearance ? kTightGrain : kOpenGrain;
-  if (!_grown.insert(Key(node.pose, grain) | (node.arc.length < 0)).second && node.parent >= 0) return false;
+  while (!_open.empty()) {
+    const int index = _open.top().second;
+    _open.pop();
+    const Node node = _nodes[index];
+    if (node.seconds + _guide.DistanceTo(node.pose.position) * 0.8f / _road.TopSpeed() >= limit) continue;
+    const Grain& grain = GrainFor(node.clearance);
+    if (!_grown.insert(Key(node.pose, grain) | (node.arc.length < 0)).second && node.parent >= 0) continue;
 
-  const auto& radii = _road.Radii();
-  for (float length : {grain.stride, -grain.stride}) {
-    for (float curvature :
-         {0.0f, 1 / radii[0], -1 / radii[0], 1 / radii[1], -1 / radii[1], 1 / radii[2], -1 / radii[2]}) {
-      const Arc arc{curvature, length};
-      const Pose pose = node.pose.After({curvature, _backward ? -length : length});
-      if (_grown.contains(Key(pose, grain) | (length < 0))) continue;
-      const float seconds = _road.Seconds(node.pose, arc, _backward);
-      if (seconds == Road::kBlocked) continue;
-      Add({pose, arc, node.seconds + seconds + Road::ChangeSeconds(node.arc, arc), index, node.root});
+    const auto& radii = _road.Radii();
+    for (float length : {grain.stride, -grain.stride}) {
+      Branch(index, {0, length});
+      // Gentle bends are of no use where there is no room.
+      for (float radius : std::span(radii).first(grain.bends)) {
+        Branch(index, {1 / radius, length});
+        Branch(index, {-1 / radius, length});
+      }
     }
+    const bool isLandmark = _marked.insert(Key(node.pose, kLandmarkGrain)).second || node.parent < 0;
+    if (isLandmark) _landmarks.push_back(index);
+    return isLandmark;
   }
-  if (!_marked.insert(Key(node.pose, kLandmarkGrain)).second && node.parent >= 0) return false;
-  _landmarks.push_back(index);
-  return true;
+  return false;
+}
+
+void SearchTree::Branch(int index, const Arc& arc) {
+  const Node node = _nodes[index];
+  const Pose pose = node.pose.After({arc.curvature, _backward ? -arc.length : arc.length});
+  const float clearance = _road.Clearance(pose);
+  if (_grown.contains(Key(pose, GrainFor(clearance)) | (arc.length < 0))) return;
+  const float seconds = _road.Seconds(node.pose, arc, _backward);
+  if (seconds != Road::kBlocked) {
+    Add({pose, arc, node.seconds + seconds + Road::ChangeSeconds(node.arc, arc), index, node.root, clearance});
+  } else if (std::abs(arc.curvature) * _road.Radii().front() > 0.99f && std::abs(arc.length) > kShortestStride) {
+    // Shunting gains its angle by going as far as it can at full lock.
+    Branch(index, {arc.curvature, arc.length * 0.55f});
+  }
 }
 
 std::vector<Arc> SearchTree::ArcsTo(int index) const {

@@ -20,15 +20,16 @@ public:
     float seconds = 0;
     int parent = -1;
     int root = 0;
+    float clearance = 0;
   };
 
-  /// `guide` measures the way to the other end.
-  SearchTree(const Road& road, const TravelField& guide, bool backward)
-      : _road(road), _guide(guide), _backward(backward) {}
+  /// `guide` measures the way to the other end, where the truck has one of `headings`.
+  SearchTree(const Road& road, const TravelField& guide, std::vector<float> headings, bool backward)
+      : _road(road), _guide(guide), _headings(std::move(headings)), _backward(backward) {}
 
   void AddRoot(const Pose& pose, const Arc& arc, float seconds);
   bool IsExhausted() const { return _open.empty(); }
-  /// Grows its most promising node, unless that cannot beat `limit`. True when the node became a landmark.
+  /// Grows its most promising node that may still beat `limit`. True when the node became a landmark.
   bool Grow(float limit);
 
   const Node& operator[](int index) const { return _nodes[index]; }
@@ -39,9 +40,11 @@ public:
 
 private:
   void Add(const Node& node);
+  void Branch(int index, const Arc& arc);
 
   const Road& _road;
   const TravelField& _guide;
+  std::vector<float> _headings;
   bool _backward;
   std::vector<Node> _nodes;
   std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> _open;
