@@ -32,7 +32,8 @@ TEST(Planner, ShuntsRoundInABlindAisleWithoutTouchingIt) {
     for (int step = 0; step < 20; ++step) {
       pose = pose.After({arc.curvature, arc.length / 20});
       for (const Rect& part : kTruck.parts) {
-        const PlacedShape box{BoxShape{Raised(part.Size(), 1)}, Raised(pose.ToWorld(part.Centre()), 1), pose.Rotation()};
+        const PlacedShape box{BoxShape{Raised(part.Size(), 1)}, Raised(pose.ToWorld(part.Centre()), 1),
+                              pose.Rotation()};
         for (const PlacedShape& wall : walls) ASSERT_FALSE(Overlap(box, wall));
       }
     }
