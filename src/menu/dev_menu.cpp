@@ -20,8 +20,8 @@ void ForEachLevel(const std::function<void(int)>& visit) {
 
 void FinishLevels() {
   ForEachLevel([](int id) {
-    Player().progress.ChangeLevelProgress(
-        id, id - kTrainingIdBase >= 0 && id - kTrainingIdBase <= kTrainingLastLevel ? 2 : 3);
+    const bool training = id >= kTrainingIdBase && id <= kTrainingIdBase + kTrainingLastLevel;
+    Player().progress.ChangeLevelProgress(id, training ? 2 : 3);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "player/campaign.h"
+#include "player/level_ids.h"
 #include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
 
@@ -31,7 +32,10 @@ void PlayHalfway(PlayerState& player) {
 }
 
 void PlayToTheEnd(PlayerState& player) {
-  for (int level = 0; level < kLevelIdCount; ++level) player.progress.ChangeLevelProgress(level, 3);
+  for (const LevelRef& level : Campaign()) player.progress.ChangeLevelProgress(level.LevelId, 3);
+  for (int level = kTrainingIdBase; level <= kSurvivalIdBase + SURVIVAL_LAST_LEVEL; ++level) {
+    player.progress.ChangeLevelProgress(level, level <= kTrainingIdBase + kTrainingLastLevel ? 2 : 3);
+  }
   player.wallet.AddExperience(90'000);
   player.wallet.AddCash(12'345'678);
   player.wallet.AddLetters(9999);
