@@ -47,7 +47,7 @@ void AddLockedLook(Node card, shopItem& item) {
 }
 
 void AddPrice(Node card, shopItem& item) {
-  Node tag = kit::Glass(card, "Price").Size(0, 52).FillX(20, 20).At(kBottom, 0, kCaptionHeight + 8).Hidden();
+  Node tag = kit::Glass(card, "Price").Tint(theme::kInk).Size(0, 48).FillX(28, 28).At(kBottom, 0, kCaptionHeight - 6).Hidden();
   item._unlockedState = tag;
   item._priceLabel =
       kit::IconText(tag, item._BuyForLetters ? kit::art::Letters() : kit::art::Cash(), "", theme::kCaption, 140);

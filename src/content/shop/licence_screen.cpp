@@ -11,7 +11,7 @@ constexpr float kDailyWidth = 1200;
 constexpr float kSideWidth = kStage.x - kDailyWidth - 30;
 constexpr float kHeading = 88;
 constexpr float kRowHeight = 138;
-constexpr Vec2 kClaimSize{300, theme::kTouch};
+constexpr Vec2 kClaimSize{330, theme::kTouch};
 
 /// By `MissionIcon`.
 std::vector<Picture> MissionPictures() {
@@ -125,9 +125,9 @@ void AddPowerUpEntry(Node stage, PowerUpShop& shop) {
 }
 
 void AddClaimBanner(Node screen, LicenceMenu& licence) {
-  Node place = kit::Group(screen, "BannerPlace").Size(900, 130).At(kTop, -120, -20);
+  Node place = kit::Group(screen, "BannerPlace").Size(700, 124).At(kTop, -40, -24);
   Node banner = kit::ButtonFace(place, "TaskCompleted", "Mission_Completed", "check-circle", theme::kGreen);
-  licence.view._taskCompletedWidget = banner.Hidden();
+  licence.view._taskCompletedWidget = banner.FontSize(38).Hidden();
 }
 
 void AddHomeEntry(const HomeSlots& home, LicenceMenu& licence) {

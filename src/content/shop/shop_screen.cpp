@@ -81,6 +81,7 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   });
 
   Node ad = AddAdButton(offers, "Button_UnlockByAd", "WatchAdToUnlock");
+  ad.At((rightMargin - theme::kMargin) / 2, 0);  // A locked item has no statistics beside it.
   ad.Get<mainMenuButton>()._WatchAdStatus = ad;
   shelf.view.unlockByWatchingAdButton = ad.OnClick([&menu] { menu.ads.WatchAdToUnlockSelected(); });
 }

@@ -1,0 +1,115 @@
+#include "content/figures/figures.h"
+#include "engine/render/model.h"
+#include "support/shop_play_test.h"
+
+namespace hn {
+namespace {
+
+using ShopTest = ShopPlayTest;
+
+TEST_F(ShopTest, WhatIsBoughtChosenAndUpgradedIsOnTheTruckAndInThePay) {
+  LaunchHome([] {
+    Player().wallet.AddCash(100'000);
+    Player().wallet.AddLetters(10);
+  });
+  Taps({"Button_Shop", "Operators/1", "Button_Buy", "Button_Choose", "Button_Upgrade", "Button_Upgrade"});
+  EXPECT_TRUE(Says("Level 2/100") && Says("2/50"));
+  Taps({"Categories/1", "Forklifts/8", "Button_Buy", "Button_Choose", "Button_Upgrade"});
+  Taps({"Categories/2", "Paints/1", "Button_Buy", "Button_Choose"});
+  Taps({"Categories/3", "Decals/2", "Button_Buy", "Button_Choose"});
+  EXPECT_TRUE(Says("3/51"));
+  EXPECT_FALSE(Shows("Button_Choose") || Shows("Button_Buy"));
+  const int left = 100'000 - 2500 - 1500 - 1800 - 12'000 - 22'000 - 1500;
+  EXPECT_EQ(Cash(), left);
+  EXPECT_EQ(Player().wallet.playerLetters, 0);
+
+  // An operator who is only looked at must not come along.
+  Taps({"Categories/0", "Operators/0", "Button_BackToHome", "Button_Play", "Button_Career", "Button_Levels", "1_1_1", "Button_Start"});
+  ASSERT_TRUE(driver.WaitForScene("1"));
+  Await("Button_Start");
+  const CustomizationComponent& looks = *Truck()._customizationComponent;
+  EXPECT_EQ(Truck()._forkliftId, 8);
+  EXPECT_EQ(Truck().stats._upgradeLevel, 1);
+  EXPECT_TRUE(looks._decals[2]->IsActiveInHierarchy());
+  EXPECT_EQ(looks._ColorMeshesGroup1[0]->Get<MeshRenderer>()->SharedMesh()->Uvs()[0], PointsOfPaint(1, {})[0]);
+  EXPECT_EQ(Truck()._driverCustomizationComponent->_smr->SharedMesh(), LoadSkinnedMesh(OperatorModel(1)));
+
+  Play("autopilot");
+  EXPECT_EQ(Cash() - left - Hud().challenges._cashEarnedForChallenges, 957) << "938 and 2%";
+}
+
+TEST_F(ShopTest, BuyingGoesByTheBalanceAndNotByTheButtonsLook) {
+  LaunchHome([] { Player().wallet.AddCash(2500); });
+  Taps({"Button_Shop", "Operators/1"});
+  Player().wallet.SubstractCash(1);
+  Taps({"Button_Buy"});
+  EXPECT_EQ(UnlockValue(kOperators, 1), kItemUnlocked);
+
+  // That has opened the offers; their cash leads back to the same tile.
+  AwaitAd();
+  Taps({"Button_GetCash"});
+  TapWhenShown("Button_CollectAdReward");
+  TapWhenShown("Button_Buy");
+  EXPECT_EQ(UnlockValue(kOperators, 1), kItemBought);
+  EXPECT_EQ(Cash(), 9999);
+
+  Taps({"Categories/1", "Button_Upgrade"});
+  EXPECT_EQ(UnlockValue(kForklifts, 0), kItemBought);
+  EXPECT_EQ(Cash(), 9999);
+}
+
+TEST_F(ShopTest, AnAdUnlocksTheSelectedItemAndOneClosedEarlyLeavesNothingPending) {
+  LaunchHome();
+  Taps({"Button_Shop", "Operators/3"});
+  AwaitAd();
+  Taps({"Button_UnlockByAd", "Button_CloseAd", "Categories/2", "Paints/2"});
+  const log::Capture lines;
+  Taps({"Button_UnlockByAd"});
+  TapWhenShown("Button_CollectAdReward");
+  Await("Button_Buy");
+  EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_granted"), 1);
+
+  // A reward that comes with no request of the menu's finds none left over.
+  Taps({"Paints/3", "Button_UnlockByAd", "Button_CloseAd"});
+  Player().ads.ShowRewardedInterstitialAd();
+  TapWhenShown("Button_CollectAdReward");
+
+  driver.Launch();
+  EXPECT_EQ(UnlockValue(kPaints, 2), kItemUnlocked);
+  EXPECT_EQ(UnlockValue(kPaints, 3), kItemLocked);
+  EXPECT_EQ(UnlockValue(kOperators, 3), kItemLocked);
+}
+
+TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
+  LaunchHome();
+  Taps({"Button_Privacy", "Offers_Right", "Button_CloseService"});
+  driver.Launch();
+  TapWhenShown("Button_AddMoney");
+  driver.Wait(8);
+  const log::Capture lines;
+  Taps({"Button_GetLetters"});
+  EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 1);
+
+  Taps({"Button_CloseMoney", "Button_Privacy", "Offers_Right", "Button_CloseService", "Button_AddMoney", "Button_GetLetters"});
+  TapWhenShown("Button_CollectAdReward");
+  Await("Button_Shop");
+  EXPECT_EQ(Player().wallet.playerLetters, 50);
+}
+
+TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
+  LaunchHome([] { Player().items.ChangeUnlockData(kDecals.Id(47), kItemUnlocked); });
+  Player().items.SetNewItems(false, false, false, true, kDecals.Id(47));
+  Taps({"Button_Settings", "Button_BackToHome"});
+  EXPECT_TRUE(Shows("Button_Shop/Tag"));
+
+  Taps({"Button_Shop"});
+  EXPECT_THAT(TappableButtons(), testing::Contains("47"));
+  EXPECT_TRUE(Shows("47/Tag") && Shows("Categories/3/New"));
+  Taps({"Decals/47"});
+  EXPECT_FALSE(Shows("47/Tag") || Shows("Categories/3/New"));
+  Taps({"Button_BackToHome"});
+  EXPECT_FALSE(Shows("Button_Shop/Tag"));
+}
+
+}  // namespace
+}  // namespace hn
