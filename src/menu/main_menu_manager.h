@@ -59,7 +59,7 @@ public:
   ShopMenu shop{context, counters, display};
   MoneyWidget money{context.screens, home, shop};
   MenuAds ads{context, counters, shop, money};
-  LicenceMenu licence{context, counters};
+  LicenceMenu licence{context, counters, devMenu};
   PowerUpShop powerUps{context, counters, licence};
   CloudMenu cloud{context};
   PrivacyMenu privacy{context, devMenu};

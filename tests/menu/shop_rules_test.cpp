@@ -33,10 +33,11 @@ TEST(ForkliftUpgrades, PricesUpToEachRaritysCap) {
 TEST(OperatorUpgrades, PricesRoundToTheStepAndSaturate) {
   const OperatorTuning tuning;
   constexpr int kCommon = 0, kRare = 6, kEpic = 10, kUnique = 19, kSpecial = 30;
-  const std::tuple<int, int, int> cases[] = {{kCommon, 1, 1500},   {kCommon, 20, 34'800}, {kRare, 5, 3900},
-                                             {kEpic, 2, 3000},     {kUnique, 2, 3500},    {kUnique, 20, 69'600},
+  const std::tuple<int, int, int> cases[] = {{kCommon, 1, 1500},  {kCommon, 20, 34'800},        {kRare, 5, 3900},
+                                             {kEpic, 2, 3000},    {kUnique, 2, 3500},           {kUnique, 20, 69'600},
                                              {kSpecial, 2, 1800}, {kCommon, 100, 2'147'483'600}};
-  for (const auto& [id, tier, price] : cases) EXPECT_EQ(tuning.GetOperatorUpgradePrice(id, tier), price) << id << " " << tier;
+  for (const auto& [id, tier, price] : cases)
+    EXPECT_EQ(tuning.GetOperatorUpgradePrice(id, tier), price) << id << " " << tier;
   for (int tier = 2; tier <= tuning.GetOperatorMaxTier(kUnique); ++tier) {
     EXPECT_GE(tuning.GetOperatorUpgradePrice(kUnique, tier), tuning.GetOperatorUpgradePrice(kUnique, tier - 1)) << tier;
   }
@@ -93,7 +94,8 @@ TEST(Catalogue, AgreesWithTheTextsAndTheStartingItemsAndCanBeEarned) {
     const int unlockValue = start.GetItemUnlockData(ItemsOf(KindOf(item.category)).Id(item.id));
     EXPECT_EQ(item.name, Localize(fmt::format("{}{}NameLabel", stem, item.id)));
     EXPECT_EQ(item.alwaysOwned, unlockValue == kItemBought) << item.name;
-    if (unlockValue == kItemUnlocked && item.category != ShopCategory::Decal) firstPurchase = std::min(firstPurchase, item.price);
+    if (unlockValue == kItemUnlocked && item.category != ShopCategory::Decal)
+      firstPurchase = std::min(firstPurchase, item.price);
     if (item.category == ShopCategory::Forklift && GetForkliftRarity(item.id) == Rarity::Rare) {
       rareForklift = std::min(rareForklift, item.price);
     }
@@ -110,20 +112,24 @@ TEST(Catalogue, AgreesWithTheTextsAndTheStartingItemsAndCanBeEarned) {
 
 TEST(Catalogue, AMistakeIsReportedWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
-      {"# shop\nhat 1 5 Cap", "c.txt:2: no item is a 'hat'"}, {"paint 25 5 Red", "c.txt:1: there is no paint 25"},
-      {"paint 1 free Red", "c.txt:1: expected a price"},      {"paint 1 5 Red\npaint 1 5 Red", "c.txt:2: listed twice"},
+      {"# shop\nhat 1 5 Cap", "c.txt:2: no item is a 'hat'"},
+      {"paint 25 5 Red", "c.txt:1: there is no paint 25"},
+      {"paint 1 free Red", "c.txt:1: expected a price"},
+      {"paint 1 5 Red\npaint 1 5 Red", "c.txt:2: listed twice"},
       {"operator 0 owned Rookie", "c.txt: operator 1 is missing"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { ParseCatalogue(text, "c.txt"); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+    EXPECT_THAT([&] { ParseCatalogue(text, "c.txt"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
   }
 }
 
 TEST(ConsentRecord, GivesItsDefaultsOnADesktop) {
   const DeviceConsent service;
   EXPECT_EQ(ConsentRecord(service).GetPublisherCC(), "AA");
-  EXPECT_EQ(ConsentRecord(service).GetHumanReadableTCString(),
-            "IABTCF_CmpSdkID: -1\nIABTCF_CmpSdkVersion: -1\nIABTCF_PurposeConsents: \nIABTCF_PurposeLegitimateInterests: \n");
+  EXPECT_EQ(
+      ConsentRecord(service).GetHumanReadableTCString(),
+      "IABTCF_CmpSdkID: -1\nIABTCF_CmpSdkVersion: -1\nIABTCF_PurposeConsents: \nIABTCF_PurposeLegitimateInterests: \n");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ protected:
   CloudPanelTest() : ShopPlayTest({.cloudDir = cloud}) {}
 
   void OpenPanel() { Taps({"Button_Settings", "Tab_Data"}); }
-  static bool Toasts(const char* text) { return Shows("CloudToast") && Menu().cloud.view._cloudToastLabel->Text() == text; }
+  static bool Toasts(const char* text) {
+    return Shows("CloudToast") && Menu().cloud.view._cloudToastLabel->Text() == text;
+  }
 
   /// Another installation, whose player uploads that much cash and experience by the button.
   void UploadElsewhere(int cash, int experience) {

@@ -24,7 +24,8 @@ TEST_F(ShopTest, WhatIsBoughtChosenAndUpgradedIsOnTheTruckAndInThePay) {
   EXPECT_EQ(Player().wallet.playerLetters, 0);
 
   // An operator who is only looked at must not come along.
-  Taps({"Categories/0", "Operators/0", "Button_BackToHome", "Button_Play", "Button_Career", "Button_Levels", "1_1_1", "Button_Start"});
+  Taps({"Categories/0", "Operators/0", "Button_BackToHome", "Button_Play", "Button_Career", "Button_Levels", "1_1_1",
+        "Button_Start"});
   ASSERT_TRUE(driver.WaitForScene("1"));
   Await("Button_Start");
   const CustomizationComponent& looks = *Truck()._customizationComponent;
@@ -36,6 +37,17 @@ TEST_F(ShopTest, WhatIsBoughtChosenAndUpgradedIsOnTheTruckAndInThePay) {
 
   Play("autopilot");
   EXPECT_EQ(Cash() - left - Hud().challenges._cashEarnedForChallenges, 957) << "938 and 2%";
+}
+
+TEST_F(ShopTest, AGamepadBuysChoosesAndUpgradesWithoutLeavingTheTiles) {
+  LaunchHome([] { Player().wallet.AddCash(4000); });
+  Taps({"Button_Shop", "Operators/1"});
+  for (const Pad button : {Pad::West, Pad::West, Pad::North}) {
+    driver.Press(button);
+    driver.Wait(0.4f);
+  }
+  EXPECT_EQ(Player().items.GetCurrentDriver(), 1);
+  EXPECT_EQ(UnlockValue(kOperators, 1), kItemBought + 1);
 }
 
 TEST_F(ShopTest, BuyingGoesByTheBalanceAndNotByTheButtonsLook) {
@@ -90,7 +102,8 @@ TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
   Taps({"Button_GetLetters"});
   EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 1);
 
-  Taps({"Button_CloseMoney", "Button_Privacy", "Offers_Right", "Button_CloseService", "Button_AddMoney", "Button_GetLetters"});
+  Taps({"Button_CloseMoney", "Button_Privacy", "Offers_Right", "Button_CloseService", "Button_AddMoney",
+        "Button_GetLetters"});
   TapWhenShown("Button_CollectAdReward");
   Await("Button_Shop");
   EXPECT_EQ(Player().wallet.playerLetters, 50);

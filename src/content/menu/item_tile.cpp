@@ -47,7 +47,8 @@ void AddLockedLook(Node card, shopItem& item) {
 }
 
 void AddPrice(Node card, shopItem& item) {
-  Node tag = kit::Glass(card, "Price").Tint(theme::kInk).Size(0, 48).FillX(28, 28).At(kBottom, 0, kCaptionHeight - 6).Hidden();
+  Node tag =
+      kit::Glass(card, "Price").Tint(theme::kInk).Size(0, 48).FillX(28, 28).At(kBottom, 0, kCaptionHeight - 6).Hidden();
   item._unlockedState = tag;
   item._priceLabel =
       kit::IconText(tag, item._BuyForLetters ? kit::art::Letters() : kit::art::Cash(), "", theme::kCaption, 140);

@@ -6,6 +6,7 @@
 #include "content/shop/shop_layout.h"
 #include "menu/start_scene.h"
 #include "menu/widgets/button_effects.h"
+#include "player/analytics_service_manager.h"
 #include "player/mobile_notifications.h"
 
 namespace hn {
@@ -32,6 +33,7 @@ mainMenuManager& AddController() {
   menu.uiSpriteLibrary = TilePictures();
   menu.links.addresses = {kStorePageUrl, kDeveloperPageUrl, kOtherGameUrl, kTranslationSiteUrl};
   menu.context.screens.view.notifications = object.Add<mobileNotifications>();
+  if (App().Options().developer) object.Add<AnalyticsTestMainMenu>();
   object.Add<IOSSubmitFix>().submitAction = menu.actions.UI().Submit();
 
   menu._specialWarehouseSetup = object.Add<SpecialWarehouseSetup>();

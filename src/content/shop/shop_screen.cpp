@@ -13,27 +13,29 @@ constexpr float kShelfWidth = kColumns * (kItemTileSize.x + kTileGap) + 40;
 constexpr float kShelfHeading = 84;
 constexpr float kTopBarY = -30;
 
-struct CategoryLook {
+struct CategoryPage {
   const char* name;
   const char* key;
   const char* icon;
+  void (ShopMenu::*buy)();
+  void (MenuAds::*watchAd)();
 };
 
 /// By category.
-constexpr std::array<CategoryLook, kShopCategoryCount> kLooks{{
-    {"Operators", "Shop_Operators", "account"},
-    {"Forklifts", "Shop_Forklifts", "forklift"},
-    {"Paints", "Shop_Paints", "format-paint"},
-    {"Decals", "Shop_Decals", "star-circle"},
+constexpr std::array<CategoryPage, kShopCategoryCount> kPages{{
+    {"Operators", "Shop_Operators", "account", &ShopMenu::BuyThisDriver, &MenuAds::WatchAdToUnlockDriver},
+    {"Forklifts", "Shop_Forklifts", "forklift", &ShopMenu::BuyThisForklift, &MenuAds::WatchAdToUnlockForklift},
+    {"Paints", "Shop_Paints", "format-paint", &ShopMenu::BuyThisPaint, &MenuAds::WatchAdToUnlockPaint},
+    {"Decals", "Shop_Decals", "star-circle", &ShopMenu::BuyThisDecal, &MenuAds::WatchAdToUnlockDecal},
 }};
 
-const CategoryLook& LookOf(const ShopShelf& shelf) { return kLooks.at(static_cast<int>(shelf.category)); }
+const CategoryPage& PageOf(const ShopShelf& shelf) { return kPages.at(static_cast<int>(shelf.category)); }
 
 void AddTab(Node row, ShopMenu& shop, ShopShelf& shelf) {
   Node tab = kit::BareButton(row, std::to_string(static_cast<int>(shelf.category)), {164, theme::kTouch});
   const auto face = [&](const char* name, Color color) {
     Node surface = kit::Surface(tab, name, color, theme::kButtonShape);
-    kit::Icon(surface, LookOf(shelf).icon, 72, theme::InkOn(color)).At(0, 5);
+    kit::Icon(surface, PageOf(shelf).icon, 72, theme::InkOn(color)).At(0, 5);
     return surface;
   };
   auto& widget = tab->Add<mainMenuButton>();
@@ -47,7 +49,7 @@ void AddTab(Node row, ShopMenu& shop, ShopShelf& shelf) {
 void AddShelf(Node page, ShopMenu& shop, ShopShelf& shelf) {
   Node plate = kit::Plate(page, "Shelf").Size(kShelfWidth, 0).FillY(theme::kHeader - 10, theme::kMargin);
   plate.At(kLeft, theme::kMargin, 0);
-  kit::Text(plate, LookOf(shelf).key, theme::kTitle).FontSize(46).Size(480, 64).At(kTopLeft, 32, -16).Align(kLeft);
+  kit::Text(plate, PageOf(shelf).key, theme::kTitle).FontSize(46).Size(480, 64).At(kTopLeft, 32, -16).Align(kLeft);
   Node count = kit::Well(plate, "Count").Radius(theme::kRound).Size(200, 56).At(kTopRight, -28, -20);
   shelf.view.totalUnlocked =
       kit::IconText(count, Picture::Icon("check-circle", theme::kGreen), "", theme::kCaption, 130);
@@ -73,7 +75,7 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   const bool forLetters = shelf.category == ShopCategory::Decal;
   const PriceButton buy =
       AddPriceButton(offers, "Button_Buy", "Shop_Buy", forLetters ? kit::art::Letters() : kit::art::Cash());
-  shelf.view.buyButton = buy.root.OnClick([&menu] { menu.shop.BuySelected(); });
+  shelf.view.buyButton = buy.root.OnClick([&menu, &shelf] { (menu.shop.*PageOf(shelf).buy)(); });
   shelf.view.buyPriceLabel = buy.price;
 
   shelf.view.chooseButton = kit::MainButton(offers, "Button_Choose", "Shop_Choose", "check").Fill().OnClick([&menu] {
@@ -83,7 +85,9 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   Node ad = AddAdButton(offers, "Button_UnlockByAd", "WatchAdToUnlock");
   ad.At((rightMargin - theme::kMargin) / 2, 0);  // A locked item has no statistics beside it.
   ad.Get<mainMenuButton>()._WatchAdStatus = ad;
-  shelf.view.unlockByWatchingAdButton = ad.OnClick([&menu] { menu.ads.WatchAdToUnlockSelected(); });
+  shelf.view.unlockByWatchingAdButton = ad.OnClick([&menu, &shelf] { (menu.ads.*PageOf(shelf).watchAd)(); });
+
+  for (Object* button : offers->Children()) kit::PadHint(Node(*button).Bind("ButtonWest"), "X");
 }
 
 }  // namespace
@@ -98,7 +102,7 @@ void BuildShopScreen(const MenuLayout& layout, const HomeSlots& home, Object& ga
   Node tabs = kit::Row(screen, "Categories", 12).At(kTopLeft, theme::kMargin + 146, kTopBarY);
   for (ShopShelf& shelf : shop.shelves) {
     AddTab(tabs, shop, shelf);
-    Node page = kit::Group(screen, LookOf(shelf).name).Hidden();
+    Node page = kit::Group(screen, PageOf(shelf).name).Hidden();
     shelf.view.page = page;
     AddShelf(page, shop, shelf);
     const bool hasStats = shelf.category == ShopCategory::Operator || shelf.category == ShopCategory::Forklift;

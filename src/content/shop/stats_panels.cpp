@@ -28,6 +28,7 @@ Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::st
 
   const PriceButton upgrade = AddPriceButton(page, "Button_Upgrade", "Shop_Upgrade", kit::art::Cash());
   upgrade.root.At(kBottomRight, -theme::kMargin, theme::kMargin).OnClick([&shop] { shop.TryUpgradeSelected(); });
+  kit::PadHint(upgrade.root.Bind("ButtonNorth"), "Y");
   frame.upgradeButtonRoot = upgrade.root;
   frame.upgradeButtonEnoughMoney = upgrade.ready;
   frame.upgradeButtonNotEnoughMoney = upgrade.notReady;

@@ -25,14 +25,23 @@ std::string TimeLeftText(local_seconds reset) {
   return Localize("Mission_NewInHours", left / 1h, left % 1h / 1min);
 }
 
+void TestIncreaseDailyMission() {
+  for (int slot = 0; slot < kAllDailySlot; ++slot) Missions().ChangeDailyMissionStatus(slot, 1);
+}
+
+void TestIncreaseWeeklyMission() { Missions().ChangeWeeklyMissionStatus(1); }
+
 }  // namespace
 
-LicenceMenu::LicenceMenu(MenuContext& menu, MenuCounters& counters) : _menu(menu), _counters(counters) {
+LicenceMenu::LicenceMenu(MenuContext& menu, MenuCounters& counters, DevMenu& devMenu)
+    : _menu(menu), _counters(counters) {
   menu.events.onTick.Subscribe([this] { CheckForExpiredMission(); });
   menu.events.onGoingHome.Subscribe([this] {
     SetupMissions();
     UpdateActiveMissionsIcon();
   });
+  devMenu.actions.push_back({"AdvanceDaily", TestIncreaseDailyMission});
+  devMenu.actions.push_back({"AdvanceWeekly", TestIncreaseWeeklyMission});
 }
 
 void LicenceMenu::LicenseScreen() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "menu/dev_menu.h"
 #include "menu/licence/mission.h"
 #include "menu/menu_counters.h"
 
@@ -29,7 +30,7 @@ public:
     Objects _activeMissionsIcons;
   } view;
 
-  LicenceMenu(MenuContext& menu, MenuCounters& counters);
+  LicenceMenu(MenuContext& menu, MenuCounters& counters, DevMenu& devMenu);
 
   void LicenseScreen();
   /// Loads the missions, with new ones where they are due, and fills the six rows.

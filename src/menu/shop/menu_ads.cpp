@@ -28,10 +28,8 @@ void MenuAds::WatchAdtoGetLetters() {
                       }});
 }
 
-void MenuAds::WatchAdToUnlockSelected() {
-  constexpr std::array kTypes{"unlock_driver", "unlock_forklift", "unlock_paint", "unlock_decal"};
+void MenuAds::WatchAdToUnlockSelected(const std::string& type) {
   const Handle<shopItem> tile = _shop.SelectedTile();
-  const std::string type = kTypes.at(static_cast<int>(tile->Type));
   TryStartRewardedAd({"shop_" + type, type, tile->_itemID, [this, tile] { _shop.Unlock(*tile); }});
 }
 

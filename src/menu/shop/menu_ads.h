@@ -24,7 +24,10 @@ public:
 
   void WatchAdtoGetCash();
   void WatchAdtoGetLetters();
-  void WatchAdToUnlockSelected();
+  void WatchAdToUnlockDriver() { WatchAdToUnlockSelected("unlock_driver"); }
+  void WatchAdToUnlockForklift() { WatchAdToUnlockSelected("unlock_forklift"); }
+  void WatchAdToUnlockPaint() { WatchAdToUnlockSelected("unlock_paint"); }
+  void WatchAdToUnlockDecal() { WatchAdToUnlockSelected("unlock_decal"); }
 
 private:
   struct Request {
@@ -34,6 +37,7 @@ private:
     std::function<void()> grant;
   };
 
+  void WatchAdToUnlockSelected(const std::string& type);
   void TryStartRewardedAd(Request request);
   void Poll();
   void HandleRewardGranted();

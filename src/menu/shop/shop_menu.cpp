@@ -66,21 +66,26 @@ void ShopMenu::SelectTile(shopItem& tile) {
   ShowSelection();
 }
 
-void ShopMenu::BuySelected() {
-  if (!_si || Shelf().UnlockValue(*_si) != kItemUnlocked) return;
-  if (!ShopShelf::CanAfford(*_si)) return onShortOfMoney();
-
+bool ShopMenu::Buy() {
+  if (!_si || Shelf().UnlockValue(*_si) != kItemUnlocked) return false;
+  if (!ShopShelf::CanAfford(*_si)) {
+    onShortOfMoney();
+    return false;
+  }
   Sound().PlaySelectedSound("purchase");
   PlayerDataManager& player = Player();
   const int price = static_cast<int>(_si->_price);
   player.items.ChangeUnlockData(Shelf().ItemId(*_si), kItemBought);
   _si->_BuyForLetters ? player.wallet.SubstractLetters(price) : player.wallet.SubstractCash(price);
-  // An operator reaches the disk with the next save, which choosing them makes.
-  if (_selectedCategory != ShopCategory::Operator) player.save.SaveUserData();
 
   _counters.UpdateExperienceCashAndLetters();
   ShowSelection();
   view._purchaseParticleSystem->Play();
+  return true;
+}
+
+void ShopMenu::BuyAndSave() {
+  if (Buy()) Player().save.SaveUserData();
 }
 
 void ShopMenu::SetActive_SelectedShopElement() {

@@ -44,7 +44,12 @@ public:
   /// Null until a tile of the category has been tapped.
   shopItem* SelectedTile() const { return _si; }
 
-  void BuySelected();
+  /// Each buys the selected tile if it is on sale and the player has the price now. An operator reaches the disk
+  /// with the next save, which choosing them makes.
+  void BuyThisDriver() { Buy(); }
+  void BuyThisForklift() { BuyAndSave(); }
+  void BuyThisPaint() { BuyAndSave(); }
+  void BuyThisDecal() { BuyAndSave(); }
   void SetActive_SelectedShopElement();
   void TryUpgradeSelected();
   void ToggleStats();
@@ -58,6 +63,8 @@ private:
   /// The selected item's local number, else that of the one in use.
   int SelectedId() const;
 
+  bool Buy();
+  void BuyAndSave();
   void ShowShopCategory(ShopCategory category);
   void ShowSelection();
   void ShowStats();

@@ -19,7 +19,7 @@ void ShopPreview::ShowItem(const shopItem& tile, int unlockValue) const {
     case ShopCategory::Operator: return SwitchDriver(tile._itemID, locked);
     case ShopCategory::Forklift: return SwitchType(tile._itemID, unlockValue);
     case ShopCategory::Paint: return SwitchColor(tile._itemID, locked);
-    case ShopCategory::Decal: return CurrentForklift().SwitchDecal(tile._itemID, locked);
+    case ShopCategory::Decal: return SwitchDecal(tile._itemID, locked);
   }
 }
 

@@ -20,6 +20,7 @@ private:
   void SwitchDriver(int driver, bool locked) const;
   void SwitchType(int forklift, int unlockValue) const;
   void SwitchColor(int paint, bool locked) const;
+  void SwitchDecal(int decal, bool locked) const { CurrentForklift().SwitchDecal(decal, locked); }
   void ShowRarityEffect(int driver, bool locked) const;
   CustomizationComponent& CurrentForklift() const;
 
