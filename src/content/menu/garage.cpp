@@ -41,9 +41,12 @@ void AddCamera(Object& garage, ForkliftDisplay::View& view) {
   view._enviroMainMenuPosition = {-kAside, 0, 0};
   view._enviroCustomizationPosition = {0, 0, 0};
   view.moves = {
-      {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},     {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
-      {"EnviroMoveLeft", {pan, {1.3f, 0.25f, 1.4f}, kMoveSeconds}}, {"ZoomDriverIn", {zoom, {-0.62f, -0.95f, -4.3f}, kMoveSeconds}},
-      {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},    {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
+      {"EnviroTeleportRight", {pan, {kAside, 0, 0}, 0}},
+      {"EnviroMoveRight", {pan, {kAside, 0, 0}, kMoveSeconds}},
+      {"EnviroMoveLeft", {pan, {1.3f, 0.25f, 1.4f}, kMoveSeconds}},
+      {"ZoomDriverIn", {zoom, {-0.62f, -0.95f, -4.3f}, kMoveSeconds}},
+      {"ZoomDriverOut", {zoom, {0, 0, 0}, kMoveSeconds}},
+      {"ZoomDriverOutInstantly", {zoom, {0, 0, 0}, 0}},
   };
 }
 
