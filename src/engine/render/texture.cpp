@@ -22,14 +22,16 @@ TextureRef Texture::Make(Source source, int width, int height) {
 
 TextureRef Texture::Load(const std::string& assetPath) {
   static AssetCache<TextureRef> cache;
-  return cache.Get(assetPath, [&] {
+  return cache.Get(assetPath, [&] { return FromFile(assetPath); });
+}
+
+TextureRef Texture::FromFile(const std::string& assetPath) {
     const std::filesystem::path file = assets::Path(assetPath);
     int width = 0, height = 0;
     if (!stbi_info(file.c_str(), &width, &height, nullptr)) throw ContentError(assetPath, "no such picture");
     TextureRef texture = Make(Source::File, width, height);
     texture->_file = file;
     return texture;
-  });
 }
 
 TextureRef Texture::FromImage(const Image& image) {

@@ -23,6 +23,8 @@ public:
   /// A PNG among the assets, such as "art/posters/3.png"; the same path gives the same texture.
   /// Throws ContentError when there is no such picture.
   static TextureRef Load(const std::string& assetPath);
+  /// The same, but the caller's own: its memory is freed when the caller lets go of it.
+  static TextureRef FromFile(const std::string& assetPath);
   static TextureRef FromImage(const Image& image);
   /// White, with one byte of alpha a pixel, all 0 until written: for a glyph atlas.
   static TextureRef Coverage(int width, int height);

@@ -81,8 +81,9 @@ void UiSystem::Draw(OverlayPainter& target) {
       if (!widget->IsEnabled() || !IsSeen(placement)) continue;
       _painter->MoveTo(placement);
       widget->Paint(*_painter, placement.size);
+      // Ahead of its children, so that a badge on its corner lies over the ring.
+      if (&widget->Owner() == focus.FocusedObject()) focus.PaintRing(*_painter, *widget, placement.size);
     }
-    focus.PaintRing(*_painter, widgets);
   };
   _painter->Frame(paint).Submit(target);
 }

@@ -16,6 +16,7 @@ constexpr float kLargestEm = 320;
 constexpr float kLargestRadius = 250;
 constexpr float kLargestBlur = 24;
 constexpr int kCornerSteps = 6;
+constexpr int kMostIdleFrames = 300;
 
 Vec2 UvAt(const Box& box, const Box& uv, Vec2 point) { return uv.min + uv.Size() * (point - box.min) / box.Size(); }
 
@@ -128,11 +129,17 @@ void Painter::Glyph(Font font, uint32_t glyph, Vec2 pen, float em, float outline
 const TextureRef& Painter::File(const std::string& path) {
   const auto [entry, isNew] = _files.try_emplace(path);
   try {
-    if (isNew) entry->second = Texture::Load(path);
+    if (isNew) entry->second.texture = Texture::FromFile(path);
   } catch (const ContentError& error) {
     log::Error("[UI] {}", error.what());
   }
-  return entry->second;
+  entry->second.idleFrames = 0;
+  return entry->second.texture;
+}
+
+void Painter::ForgetIdleFiles() {
+  for (auto& [path, file] : _files) ++file.idleFrames;
+  std::erase_if(_files, [](const auto& entry) { return entry.second.texture && entry.second.idleFrames > kMostIdleFrames; });
 }
 
 void Painter::Quad(const TextureRef& texture, const Box& box, const Box& uv, const Ink& ink) {

@@ -50,6 +50,7 @@ public:
   /// Paints a frame by calling `paint`: a second time if the atlas ran full.
   template <class Paint>
   const BatchList& Frame(const Paint& paint) {
+    ForgetIdleFiles();
     _list.Clear();
     paint();
     if (_atlas.IsFull()) {
@@ -84,6 +85,13 @@ private:
     Color color;
   };
 
+  struct OpenFile {
+    TextureRef texture;
+    int idleFrames = 0;
+  };
+
+  /// All the game's pictures together would take more memory than the rest of it.
+  void ForgetIdleFiles();
   void Quad(const TextureRef& texture, const Box& box, const Box& uv, const Ink& ink);
   /// Cuts, transforms and clips `_polygon`, and adds it to the list.
   void Emit(const TextureRef& texture);
@@ -92,7 +100,7 @@ private:
   Fonts& _fonts;
   MaskAtlas _atlas;
   BatchList _list;
-  std::map<std::string, TextureRef> _files;
+  std::map<std::string, OpenFile> _files;
 
   Placement _placement;
   /// Masks are made at this many pixels a unit. It ignores passing changes of scale, which would flood the atlas.

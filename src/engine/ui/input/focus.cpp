@@ -119,19 +119,13 @@ void Focus::ScrollText(std::span<const FocusTarget> targets) const {
   }
 }
 
-void Focus::PaintRing(Painter& painter, std::span<const PlacedWidget> widgets) const {
-  if (!_shown || !_focused) return;
-  const std::span<const PlacedWidget> reachable = Reachable(widgets);
-  const auto found = std::ranges::find(reachable, _focused->Owner().Get<Widget>(), &PlacedWidget::widget);
-  if (found == reachable.end()) return;
-
-  const auto* sprite = dynamic_cast<const Sprite*>(found->widget);
+void Focus::PaintRing(Painter& painter, const Widget& widget, Vec2 size) const {
+  const auto* sprite = dynamic_cast<const Sprite*>(&widget);
   const float radius = sprite && sprite->shape.radius > 0 ? sprite->shape.radius : ring.radius;
   const auto pulse = static_cast<float>(0.75 + 0.25 * std::sin(Time().realNow * 5));
   const auto paint = [&](float reach, float width, Color color) {
-    painter.Rounded(Box::Around(Vec2(0), found->placement.size).Grown(Vec2(reach)), {radius + reach, width}, color);
+    painter.Rounded(Box::Around(Vec2(0), size).Grown(Vec2(reach)), {radius + reach, width}, color);
   };
-  painter.MoveTo(found->placement);
   paint(kRingGap + 2 * ring.width, 2 * ring.width + kRingGap, ring.glow.WithAlpha(ring.glow.a * pulse));
   paint(kRingGap + ring.width, ring.width, ring.color);
 }

@@ -30,7 +30,7 @@ public:
 
   /// True when it used a press to click.
   bool Update();
-  void PaintRing(Painter& painter, std::span<const PlacedWidget> widgets) const;
+  void PaintRing(Painter& painter, const Widget& widget, Vec2 size) const;
 
 private:
   /// The held direction when it is new or due to repeat, else zero.
