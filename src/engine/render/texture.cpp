@@ -26,12 +26,12 @@ TextureRef Texture::Load(const std::string& assetPath) {
 }
 
 TextureRef Texture::FromFile(const std::string& assetPath) {
-    const std::filesystem::path file = assets::Path(assetPath);
-    int width = 0, height = 0;
-    if (!stbi_info(file.c_str(), &width, &height, nullptr)) throw ContentError(assetPath, "no such picture");
-    TextureRef texture = Make(Source::File, width, height);
-    texture->_file = file;
-    return texture;
+  const std::filesystem::path file = assets::Path(assetPath);
+  int width = 0, height = 0;
+  if (!stbi_info(file.c_str(), &width, &height, nullptr)) throw ContentError(assetPath, "no such picture");
+  TextureRef texture = Make(Source::File, width, height);
+  texture->_file = file;
+  return texture;
 }
 
 TextureRef Texture::FromImage(const Image& image) {

@@ -139,7 +139,8 @@ const TextureRef& Painter::File(const std::string& path) {
 
 void Painter::ForgetIdleFiles() {
   for (auto& [path, file] : _files) ++file.idleFrames;
-  std::erase_if(_files, [](const auto& entry) { return entry.second.texture && entry.second.idleFrames > kMostIdleFrames; });
+  std::erase_if(_files,
+                [](const auto& entry) { return entry.second.texture && entry.second.idleFrames > kMostIdleFrames; });
 }
 
 void Painter::Quad(const TextureRef& texture, const Box& box, const Box& uv, const Ink& ink) {
