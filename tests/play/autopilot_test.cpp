@@ -23,13 +23,15 @@ std::string Trial(const std::string& name) {
 
 class AutopilotTest : public PlayTest {
 protected:
-  void Launch(const std::string& level, int forklift = 0) {
+  void Launch(const std::string& name, int forklift = 0, const std::string& addition = {}) {
+    const std::string level = Trial(name) + addition;
     driver.PrepareSave([&] {
       Player().items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought);
       Player().items.ChangeCurrentCustomization(kSlotForklift, forklift);
+      Player().settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
     });
     driver.LaunchInto("Trial", [&] {
-      Player().run._currentResourcesScene = level.find("mode survival") == std::string::npos ? "1" : "survival";
+      Player().run._currentResourcesScene = name == "survival" || name == "winter" ? name : "1";
       Player().run._currentResourcesLevel = Player().run._currentLevel = 1;
       Scenes().Register("Trial", [level] { world::BuildLevelScene(world::Level(level, "trial")); });
     });
@@ -39,7 +41,7 @@ protected:
 class AutopilotTrial : public AutopilotTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
 
 TEST_P(AutopilotTrial, IsFinishedCleanly) {
-  Launch(Trial(std::get<0>(GetParam())), std::get<1>(GetParam()));
+  Launch(std::get<0>(GetParam()), std::get<1>(GetParam()));
   const Playthrough played = PlayLevel(driver);
   EXPECT_THAT(played.problems, IsEmpty());
   EXPECT_TRUE(played.finished);
@@ -55,15 +57,23 @@ INSTANTIATE_TEST_SUITE_P(Each, AutopilotTrial,
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
+TEST_F(AutopilotTest, RollsTheSnowballAndCracksTheNutcrackers) {
+  Launch("winter");
+  const Playthrough played = PlayLevel(driver);
+  EXPECT_THAT(played.problems, IsEmpty());
+  EXPECT_GT(played.snowball, 6);
+  EXPECT_EQ(Player().progress.GetChallenge_3_Progress(1), 1);
+}
+
 TEST_F(AutopilotTest, NamesWhatBlocksAPallet) {
-  Launch(Trial("lanes") + "put pillar 9,2\n");
+  Launch("lanes", 0, "put pillar 9,2\n");
   const Playthrough played = PlayLevel(driver);
   EXPECT_FALSE(played.finished);
   EXPECT_THAT(played.problems, Contains(AllOf(HasSubstr("Pallet at 9,1"), HasSubstr("at 9,2"))));
 }
 
 TEST_F(AutopilotTest, TakesOverFromATouchPlayer) {
-  Launch(Trial("checkpoints"));
+  Launch("checkpoints");
   Play("wait 1; tap Button_Start; wait 2; key W 0.5; autopilot");
 }
 

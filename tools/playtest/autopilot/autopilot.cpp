@@ -7,6 +7,7 @@
 #include "playtest/autopilot/jobs/course.h"
 #include "playtest/autopilot/jobs/deliveries.h"
 #include "playtest/autopilot/jobs/rodeo.h"
+#include "playtest/autopilot/jobs/snowball.h"
 #include "playtest/autopilot/jobs/survival.h"
 #include "playtest/autopilot/logbook.h"
 
@@ -32,7 +33,7 @@ constexpr double kLongestLevel = 45 * 60;
   throw Failure("the task is done, but the level does not end");
 }
 
-[[noreturn]] void DoTheJob(Crew& crew, const ActiveLevel& level, Finds& finds, Attendant& attendant) {
+[[noreturn]] void DoTheJob(Crew& crew, const ActiveLevel& level, Finds& finds, Attendant& attendant, Logbook& logbook) {
   if (level._rlm) PlayRodeo(crew, *level._rlm, finds);
   LevelManager& manager = *level._lm;
   if (level.survival) {
@@ -43,6 +44,14 @@ constexpr double kLongestLevel = 45 * 60;
   } else {
     PassCheckpoints(crew, manager, tags::kFinishCollider);
     Deliveries(crew, manager, finds).Run();
+  }
+  // Last of all: full grown, it would be in the way.
+  if (const auto* ball = Scenes().FindComponent<SnowBall>(); ball && level._season == Season::Winter) {
+    try {
+      RollSnowball(crew, *ball);
+    } catch (const Failure& failure) {
+      logbook.NoteFailure(failure.what());
+    }
   }
   Park(crew, manager);
 }
@@ -67,7 +76,7 @@ Playthrough PlayLevel(Driver& driver) {
   Crew crew(cab);
   Finds finds(crew);
   try {
-    DoTheJob(crew, ui.level, finds, attendant);
+    DoTheJob(crew, ui.level, finds, attendant, logbook);
   } catch (const LevelOver&) {
     if (!driver.WaitUntil([&] { return ui.result.IsSettled(); }, 3)) logbook.NoteFailure("the level takes too long");
     for (const std::string& miss : finds.Missed()) logbook.NoteProblem(miss);

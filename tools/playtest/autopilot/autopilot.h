@@ -20,6 +20,8 @@ struct Playthrough {
   /// Empty where the level has none.
   std::optional<bool> poster;
   std::optional<bool> loot;
+  std::optional<int> targets;     ///< Nutcrackers, scarecrows and pumpkin buckets knocked over.
+  std::optional<float> snowball;  ///< The size it reached.
   int pallets = 0;
   /// Why it did not finish, what it hit and what it missed, in a level author's terms.
   std::vector<std::string> problems;

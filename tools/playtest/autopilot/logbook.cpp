@@ -6,15 +6,20 @@
 #include "levels/delivery/level_manager.h"
 #include "levels/delivery/paleta_dolna.h"
 #include "levels/props/collectible_object.h"
-#include "levels/props/time_penalty_on_collision.h"
+#include "levels/props/snow_ball.h"
 #include "levels/rodeo/rodeo_level_manager.h"
 #include "playtest/autopilot/failure.h"
+#include "playtest/autopilot/jobs/finds.h"
 
 namespace hn::autopilot {
 
 Logbook::Logbook(const UIManager& ui) : _ui(ui), _start(Time().now) {
   for (const auto* obstacle : Scenes().FindComponents<TimePenaltyOnCollision>()) {
-    _obstacles.push_back({obstacle->Owner(), Describe(obstacle->Owner())});
+    if (ui.level.IsSeasonal() && IsChallengeTarget(*obstacle)) {
+      _targets.emplace_back(obstacle->Owner());
+    } else {
+      _obstacles.push_back({obstacle->Owner(), Describe(obstacle->Owner())});
+    }
   }
   for (const auto* item : Scenes().FindComponents<CollectibleObject>()) {
     if (item->_thisIsSafetyPoster) _poster = item->Owner();
@@ -51,6 +56,8 @@ Playthrough Logbook::Close() {
   _record.letters = _ui.letters.GetLettersCollected();
   if (_poster) _record.poster = _poster->Get<CollectibleObject>()->IsCollected();
   if (_loot) _record.loot = !_loot->IsActive();
+  if (!_targets.empty()) _record.targets = std::ranges::count(_targets, false, &Object::IsActive);
+  if (const auto* ball = Scenes().FindComponent<SnowBall>()) _record.snowball = ball->Size();
   _record.pallets = _ui.tally._totalPalletsDelivered;
   return _record;
 }

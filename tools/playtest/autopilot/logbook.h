@@ -26,6 +26,7 @@ private:
   const UIManager& _ui;
   Playthrough _record;
   std::vector<Obstacle> _obstacles;
+  std::vector<Handle<Object>> _targets;
   Handle<Object> _poster;
   Handle<Object> _loot;
   double _start;

@@ -70,6 +70,8 @@ Json Report(const ListedLevel& level, const Playthrough& played) {
           {"letters_seconds", played.lettersSeconds ? Json(Tenths(*played.lettersSeconds)) : Json()},
           {"poster", OrNull(played.poster)},
           {"loot", OrNull(played.loot)},
+          {"targets", OrNull(played.targets)},
+          {"snowball", played.snowball ? Json(Tenths(*played.snowball)) : Json()},
           {"pallets", played.pallets},
           {"problems", played.problems}};
 }

@@ -4,6 +4,8 @@
 
 #include "levels/delivery/paleta_dolna.h"
 #include "levels/props/collectible_object.h"
+#include "player/level_ids.h"
+#include "player/player_data_manager.h"
 #include "playtest/autopilot/failure.h"
 
 namespace hn::autopilot {
@@ -13,9 +15,16 @@ constexpr int kMostTries = 3;
 /// Metres by which the poster and the loot seem farther away, since only the letters race a clock.
 constexpr float kAfterLetters = 1000;
 
-Bounds BoundsOf(const Object& collectible) { return collectible.Get<Collider>()->Placed().GetBounds(); }
+Bounds BoundsOf(Object& find) {
+  if (find.Get<CollectibleObject>()) return find.Get<Collider>()->Placed().GetBounds();
+  // Only its middle, for a touch is not enough: it has to move.
+  const Bounds bounds = SolidBounds(find, Transform{});
+  return {Raised(Flat(bounds.Center()), bounds.min.y), Raised(Flat(bounds.Center()), bounds.max.y)};
+}
 
 }  // namespace
+
+bool IsChallengeTarget(const TimePenaltyOnCollision& obstacle) { return obstacle._NonDestroyableByPowerUp; }
 
 bool Finds::Find::IsCollected() const {
   if (!object || !object->IsActiveInHierarchy()) return true;
@@ -30,13 +39,21 @@ Finds::Finds(Crew& crew) : _crew(crew) {
   for (const auto* pallet : Scenes().FindComponents<paletaDolna>()) {
     if (pallet->_isLootBox) _finds.push_back({pallet->Owner()});
   }
+  if (SeasonOfScene(Player().run._currentResourcesScene) == Season::None) return;
+  for (const auto* obstacle : Scenes().FindComponents<TimePenaltyOnCollision>()) {
+    if (!IsChallengeTarget(*obstacle)) continue;
+    _finds.push_back({obstacle->Owner()});
+    // It vanishes when it is knocked, at no cost.
+    crew.cab.surroundings.Ignore(obstacle->Owner());
+  }
 }
 
 std::vector<Goal> Finds::DriveThroughGoals(const Bounds& bounds) const {
   const Truck::Measures& measures = _crew.truck.GetMeasures();
   std::vector<Goal> goals = _crew.navigator.GoalsInto(bounds, measures.body);
   const Bounds tines{measures.tines.min + kUp * Truck::kTravelLift, measures.tines.max + kUp * Truck::kTravelLift};
-  std::ranges::copy(_crew.navigator.GoalsInto(bounds, tines), std::back_inserter(goals));
+  // Something slim would pass between the tines.
+  if (bounds.Size().x > 0) std::ranges::copy(_crew.navigator.GoalsInto(bounds, tines), std::back_inserter(goals));
   return goals;
 }
 

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "levels/props/time_penalty_on_collision.h"
 #include "playtest/autopilot/jobs/outlook.h"
 
 namespace hn::autopilot {
 
-/// Collects the letters, the poster and the loot pallet. None of them is a reason to give a level up.
+/// A nutcracker, a scarecrow or the like, which a seasonal challenge wants knocked over.
+bool IsChallengeTarget(const TimePenaltyOnCollision& obstacle);
+
+/// Collects the letters, the poster and the loot pallet, and knocks over the targets of seasonal challenges. None of
+/// them is a reason to give a level up.
 class Finds {
 public:
   explicit Finds(Crew& crew);
