@@ -80,6 +80,8 @@ void ReadSetting(const Statement& line, const Catalogue& catalogue, WarehouseFil
     warehouse.music = line.Word(1, "track");
   } else if (key == "snowing") {
     warehouse.snowing = true;
+  } else if (key == "unmarked") {
+    warehouse.unmarked = true;
   } else {
     line.Fail("unknown setting '{}'", key);
   }

@@ -61,7 +61,8 @@ struct WarehouseFile {
   Things surround;  ///< Grows and stands around the building.
   std::string letters = "FORK";
   std::string music = "music/level";
-  bool snowing = false;  ///< Flakes fall, and the yard lies under snow.
+  bool snowing = false;   ///< Flakes fall, and the yard lies under snow.
+  bool unmarked = false;  ///< The yard has no paint or wear, and walkers no walkway.
 
   /// A wall, a shutter or a doorway.
   bool IsWallLine(Cell cell) const;

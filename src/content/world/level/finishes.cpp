@@ -70,6 +70,7 @@ void PaintRoutes(Site& site, Object& paint) {
     Along(site, route, 0.5f,
           [&](Vec3 at, Quat way) { AddPiece(paint, "paint_line length=.3 w=.16 colour=orange", at, way); });
   }
+  if (site.warehouse.unmarked) return;
   for (const Route& route : site.level.walkers) {
     Along(site, route, 0.8f, [&](Vec3 at, Quat way) {
       AddPiece(paint, "paint_walkway", at, way);
@@ -100,8 +101,8 @@ void PaintFloor(Site& site) {
   Object& paint = AddBatch(site.root, "Paint");
   for (const Cell cell : warehouse.ground.Cells()) {
     const Ground ground = warehouse.ground[cell];
-    const bool snowed = ground == Ground::Yard && warehouse.snowing;
-    if (ground == Ground::Outside || snowed || site.layout.FloorHeight(cell) > 0) continue;
+    const bool natural = ground == Ground::Yard && (warehouse.snowing || warehouse.unmarked);
+    if (ground == Ground::Outside || natural || site.layout.FloorHeight(cell) > 0) continue;
     if (IsOutlined(site, cell)) {
       if (ground == Ground::Hall)
         AddPiece(paint, fmt::format("ground_patch colour={}- y=.006", warehouse.scheme.floor), cell.Center());
