@@ -105,7 +105,8 @@ std::optional<ShapeHit> SweepPoint(const ColliderShape& shape, Vec3 origin, Vec3
 
 std::vector<Vec3> PlacedShape::Corners() const {
   std::vector<Vec3> corners = LocalCorners(shape);
-  for (Vec3& corner : corners) corner = position + rotation * corner;
+  const Quat turn = std::holds_alternative<SphereShape>(shape) ? kNoRotation : rotation;
+  for (Vec3& corner : corners) corner = position + turn * corner;
   return corners;
 }
 

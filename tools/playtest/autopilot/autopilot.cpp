@@ -47,6 +47,7 @@ constexpr double kLongestLevel = 45 * 60;
   }
   // Last of all: full grown, it would be in the way.
   if (const auto* ball = Scenes().FindComponent<SnowBall>(); ball && level._season == Season::Winter) {
+    logbook.StopClock();
     try {
       RollSnowball(crew, *ball);
     } catch (const Failure& failure) {

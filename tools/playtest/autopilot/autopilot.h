@@ -13,7 +13,7 @@ struct Playthrough {
   bool finished = false;
   int stars = 0;
   int crashes = 0;
-  float seconds = 0;  ///< On the level's clock.
+  float seconds = 0;  ///< On the level's clock; in winter, up to the snowball.
   float hardLimit = 0;
   int letters = 0;
   std::optional<float> lettersSeconds;  ///< When the fourth was collected.

@@ -51,7 +51,7 @@ Playthrough Logbook::Close() {
   _record.finished = _ui.result.IsSettled() && !_ui.tally.ModeFailed();
   _record.stars = level.StoredProgress();
   // In survival the clock counts down to the next drop.
-  _record.seconds = level.survival ? static_cast<float>(Time().now - _start) : _ui.clock.timer;
+  _record.seconds = level.survival ? static_cast<float>(Time().now - _start) : _jobSeconds.value_or(_ui.clock.timer);
   _record.hardLimit = level._rlm ? level._rlm->_timeForBestScore : level._lm->_finishInTimeHardChallenge;
   _record.letters = _ui.letters.GetLettersCollected();
   if (_poster) _record.poster = _poster->Get<CollectibleObject>()->IsCollected();

@@ -15,6 +15,8 @@ public:
   void NoteProblem(std::string problem) { _record.problems.push_back(std::move(problem)); }
   /// With where and when.
   void NoteFailure(std::string_view reason);
+  /// What follows is no part of the time that the job takes.
+  void StopClock() { _jobSeconds = _ui.clock.timer; }
   Playthrough Close();
 
 private:
@@ -30,6 +32,7 @@ private:
   Handle<Object> _poster;
   Handle<Object> _loot;
   double _start;
+  std::optional<float> _jobSeconds;
 };
 
 }  // namespace hn::autopilot

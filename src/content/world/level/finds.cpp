@@ -117,7 +117,9 @@ void BuildSnowball(Site& site, const Placement& ball) {
   snowball.SetLocalScale(Vec3(kSnowballStartScale));
   RigidBody& body = *snowball.Get<RigidBody>();
   body.friction = 0.25f;
-  body.angularDamping = 0.7f;
+  // Snow drags: the ball stays with the forks, and does not run off into a corner.
+  body.angularDamping = 2;
+  body.linearDamping = 1.2f;
   snowball.Add<SnowBall>()._useInSandbox = !site.warehouse.snowing;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "levels/props/snow_ball.h"
 #include "levels/props/time_penalty_on_collision.h"
 #include "levels/tags.h"
 #include "playtest/autopilot/driving/traffic.h"
@@ -66,7 +67,7 @@ bool Surroundings::Update() {
 bool Surroundings::IgnoreLitter() {
   const std::size_t before = _ignored.size();
   for (const Solid& solid : _movables) {
-    if (solid.object && solid.object->HasTag(tags::kPhysicalObject)) Ignore(*solid.object);
+    if (solid.object && solid.object->HasTag(tags::kPhysicalObject) && !solid.object->Get<SnowBall>()) Ignore(*solid.object);
   }
   Update();
   return _ignored.size() > before;

@@ -15,14 +15,14 @@ namespace hn::autopilot {
 namespace {
 
 constexpr float kWantedSize = 6;
+constexpr float kFinalRadius = 1.2f;
 constexpr float kGrowthPerMetreOfSnow = 0.1f;
 constexpr int kMostShoves = 40;
 constexpr int kHeadings = 24;
 constexpr float kStride = 0.5f;
-/// Slowly, so that it stops where the truck can get behind it again.
-constexpr float kShovingSpeed = 0.7f;
+constexpr float kShovingSpeed = 1.2f;
 /// How far it rolls on by itself from that speed.
-constexpr float kCoast = 3;
+constexpr float kCoast = 0.9f;
 
 struct Shove {
   Pose ball;
@@ -54,9 +54,8 @@ public:
            length += kStride) {
         const Vec2 end = best.ball.Ahead(length).position;
         gain += IsOnSnow(end) ? kStride : kStride / 3;
-        // A ball in a corner is lost, so the ways on from its end count for much.
-        const float worth = gain >= needed ? 100 : gain + 6 * std::log(0.05f + static_cast<float>(WaysOn(end)));
-        if (length > kCoast && (best.length == 0 || worth > best.worth)) best = {best.ball, length, worth};
+        const float worth = gain >= needed ? 100 : gain + Prospects(end);
+        if (length > kCoast + kStride && (best.length == 0 || worth > best.worth)) best = {best.ball, length, worth};
       }
       if (best.length > 0) shoves.push_back(best);
     }
@@ -74,7 +73,9 @@ private:
   }
 
   bool HasRoomBehind(const Pose& ball) const {
-    return _outlook.Map().Clearance(_footprint, Behind(ball)) > 0.2f &&
+    const ObstacleMap& map = _outlook.Map();
+    return map.Clearance(_footprint, Behind(ball)) > 0.2f &&
+           map.Narrowest(Behind(ball).position, ball.Ahead(-0.4f).position, 0.7f) >= 0.7f &&
            _outlook.DistanceTo(Behind(ball).position) != TravelField::kUnreachable;
   }
 
@@ -83,13 +84,18 @@ private:
         _snow, [&](const Bounds& patch) { return at == glm::clamp(at, Flat(patch.min), Flat(patch.max)); });
   }
 
-  int WaysOn(Vec2 at) const {
-    int ways = 0;
-    for (int i = 0; i < kHeadings; ++i) {
-      const Pose ball = Facing(at, i);
-      ways += HasRoomBehind(ball) && _outlook.Map().Narrowest(at, ball.Ahead(5).position, 0.8f) >= 0.8f;
+  /// In metres of snow. A ball by a wall can only be sent along it and in the end into a corner, so what counts is that
+  /// the truck can get at it from opposite sides, even when it is full grown.
+  float Prospects(Vec2 at) const {
+    int sides = 0;
+    int opposed = 0;
+    for (int i = 0; i < kHeadings / 2; ++i) {
+      const auto isOpen = [&](int heading) { return HasRoomBehind(Facing(at, heading).Ahead(_radius - kFinalRadius - 0.3f)); };
+      const int open = isOpen(i) + isOpen(i + kHeadings / 2);
+      sides += open;
+      opposed += open == 2;
     }
-    return ways;
+    return 2 * std::log(0.01f + static_cast<float>(sides)) + 10 * static_cast<float>(std::min(opposed, 2)) + (IsOnSnow(at) ? 4 : 0);
   }
 
   const Outlook& _outlook;
@@ -116,7 +122,7 @@ bool TryShove(Crew& crew, const Object& ball, const Dock& dock, const std::funct
 }  // namespace
 
 void RollSnowball(Crew& crew, const SnowBall& ball) {
-  constexpr std::size_t kMostTried = 4;
+  constexpr std::size_t kMostTried = 8;
   Object& object = ball.Owner();
   const auto isBigEnough = [&] { return ball.Size() > kWantedSize; };
   for (int shoves = 0; !isBigEnough(); ++shoves) {
@@ -136,7 +142,8 @@ void RollSnowball(Crew& crew, const SnowBall& ball) {
     const auto works = [&](const Shove& shove) {
       const float length = shove.length - kCoast + 0.3f;
       const Dock dock{.pose = field.Behind(shove.ball).Ahead(length), .lift = radius - 0.05f, .length = length};
-      return TryShove(crew, object, dock, isBigEnough);
+      const float before = ball.Size();
+      return TryShove(crew, object, dock, isBigEnough) && ball.Size() > before + 0.01f;
     };
     if (shoves == kMostShoves || std::ranges::none_of(choices | std::views::take(kMostTried), works)) {
       throw Failure(fmt::format("{} has no room to roll on, at size {:.1f}", Describe(object), ball.Size()));
