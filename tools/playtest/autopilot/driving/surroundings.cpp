@@ -67,7 +67,8 @@ bool Surroundings::Update() {
 bool Surroundings::IgnoreLitter() {
   const std::size_t before = _ignored.size();
   for (const Solid& solid : _movables) {
-    if (solid.object && solid.object->HasTag(tags::kPhysicalObject) && !solid.object->Get<SnowBall>()) Ignore(*solid.object);
+    if (solid.object && solid.object->HasTag(tags::kPhysicalObject) && !solid.object->Get<SnowBall>())
+      Ignore(*solid.object);
   }
   Update();
   return _ignored.size() > before;

@@ -90,12 +90,15 @@ private:
     int sides = 0;
     int opposed = 0;
     for (int i = 0; i < kHeadings / 2; ++i) {
-      const auto isOpen = [&](int heading) { return HasRoomBehind(Facing(at, heading).Ahead(_radius - kFinalRadius - 0.3f)); };
+      const auto isOpen = [&](int heading) {
+        return HasRoomBehind(Facing(at, heading).Ahead(_radius - kFinalRadius - 0.3f));
+      };
       const int open = isOpen(i) + isOpen(i + kHeadings / 2);
       sides += open;
       opposed += open == 2;
     }
-    return 2 * std::log(0.01f + static_cast<float>(sides)) + 10 * static_cast<float>(std::min(opposed, 2)) + (IsOnSnow(at) ? 4 : 0);
+    return 2 * std::log(0.01f + static_cast<float>(sides)) + 10 * static_cast<float>(std::min(opposed, 2)) +
+           (IsOnSnow(at) ? 4 : 0);
   }
 
   const Outlook& _outlook;
