@@ -226,7 +226,10 @@ void Layout::SeatOn(Placement& placement, Placement& support) const {
 
   const float top = IsPallet(role) ? support.load->top : support.thing->top;
   if (top <= 0.0f) _plan.Fail(placement.cell, "nothing can stand on that");
-  placement.position = support.position + Vec3(0.0f, top + (IsPallet(role) ? kPalletHeight : 0.0f), 0.0f);
+  // A deck is floor already, and what covers several of its cells must stay in their middle.
+  if (role != Role::Deck) {
+    placement.position = support.position + Vec3(0.0f, top + (IsPallet(role) ? kPalletHeight : 0.0f), 0.0f);
+  }
   const bool overEdge = role == Role::Deck && FloorHeight(placement.cell.Next(placement.facing)) < top - 0.3f;
   const bool handled = IsPallet(placement.GetRole()) || IsPlace(placement.GetRole());
   if (handled && (role == Role::Trailer || overEdge)) placement.position += DirectionOf(placement.facing) * kEdgeOffset;
