@@ -73,7 +73,7 @@ TEST(MissionRows, SayWhatEachMissionAsks) {
       {{MISSION_WEEKLY_CASH, 150'000}, kMissionStarted + 1200, "Earn $150,000 this week", "1,200/150,000"},
       {{MISSION_LEVELS_IN_MODE, 15, kMissionTraining}, kMissionCompleted, "Finish 15 levels in Training", "15/15"},
       {{MISSION_WAREHOUSE_LEVELS, 5, 0}, kMissionNotStarted, "Finish 5 levels in General Depot", "0/5"},
-      {{MISSION_HARD_LEVEL, 12, 1}, kMissionCompleted, "Finish career level 12 on hard", "1/1"},
+      {{MISSION_HARD_LEVEL, 12, 1}, kMissionCompleted, "Finish career level 12 on Hard", "1/1"},
       {{MISSION_LEVELS_IN_MODE, 5, 99}, kMissionNotStarted, "Finish 5 levels in ", "0/5"},
   };
   for (const auto& [task, status, text, statusText] : cases) {

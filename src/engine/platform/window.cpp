@@ -5,6 +5,11 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, whatever its globals still held would be counted as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace hn {
 namespace {
 

@@ -26,7 +26,7 @@ void UICameraRotateDrag::OnFirstFrame() {
   AutoAssign();
   // The level stands by now, so a set that is missing here stays missing.
   walls.AutoFind();
-  NotifyWalls();
+  walls.ForceWallsRefreshImmediate(Yaw());
 }
 
 void UICameraRotateDrag::OnUpdate() {

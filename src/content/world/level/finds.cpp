@@ -73,8 +73,9 @@ Object& AddLetter(Site& site, Object& parent, int index, Vec3 position) {
   letter._collectibleName = std::string(1, "FORK"[index]);
   letter._childEnable = index;
   letter._collectSound = "collect_letter";
+  const std::string& model = site.warehouse.furnishing.legend.at('*').front()->model;
   for (const char glyph : site.warehouse.letters) {
-    AddPiece(letter.Owner().Child(0), fmt::format("letter glyph=glyph_{}", glyph)).SetActive(false);
+    AddPiece(letter.Owner().Child(0), fmt::format("{} glyph=glyph_{}", model, glyph)).SetActive(false);
   }
   return letter.Owner();
 }

@@ -65,6 +65,14 @@ void AddBeltStretch(Site& site, ConveyorBelt& belt, const Placement& first, int 
       .rotation = first.Rotation();
 }
 
+/// They catch a pallet's outer runners and leave its pockets open.
+void AddEndStops(Site& site, const Placement& last) {
+  const std::string model = "roller_stops";
+  Object& stops = AddPiece(site.scenery, model, last.position + DirectionOf(last.facing) * kEndReach, last.Rotation());
+  stops.SetTag(tags::kWalls);
+  AddSolids(stops, model);
+}
+
 }  // namespace
 
 void BuildConveyor(Site& site, const Placement& cell) {
@@ -72,14 +80,14 @@ void BuildConveyor(Site& site, const Placement& cell) {
   if (line.empty()) return;
   Object& object = site.props.AddChild("Conveyor");
   ConveyorBelt& belt = object.Add<ConveyorBelt>();
-  // With the belt's friction this keeps a pallet going between points, and lets it stop just short of the last.
+  // With the belt's friction this keeps a pallet going between points, and brings it right up to the stops.
   belt._Acceleration = 2.8f;
   belt._MaxSpeed = 0.8f;
   belt._rotateObjects = true;
   belt._RotateSpeed = 70;
   belt.visualSpeedScalar = 1.1f;
   for (const Placement* point : line) {
-    const Vec3 beyond = DirectionOf(point->facing) * (point == line.back() ? 0.2f : 0.0f);
+    const Vec3 beyond = DirectionOf(point->facing) * (point == line.back() ? 0.8f : 0.0f);
     object.AddChild("MovePoint", point->position + beyond + kUp * point->thing->top);
   }
 
@@ -89,6 +97,7 @@ void BuildConveyor(Site& site, const Placement& cell) {
     AddBeltStretch(site, belt, **first, static_cast<int>(bend - first), first != line.begin(), bend != line.end());
     first = bend;
   }
+  AddEndStops(site, *line.back());
 }
 
 void BuildRollers(Site& site, const Placement& cell) {
@@ -101,11 +110,7 @@ void BuildRollers(Site& site, const Placement& cell) {
   rollers._forceToApply = DirectionOf(cell.facing) * 320.0f;
   rollers._maxSpeed = 0.7f;
 
-  // The stops catch a pallet's outer runners and leave its pockets open.
-  const std::string stops = "roller_stops";
-  Object& end = AddPiece(site.scenery, stops, cell.position + DirectionOf(cell.facing) * to, cell.Rotation());
-  end.SetTag(tags::kWalls);
-  AddSolids(end, stops);
+  AddEndStops(site, *line.back());
 }
 
 }  // namespace hn::world
