@@ -6,7 +6,6 @@
 #include "levels/delivery/finish_line.h"
 #include "levels/rodeo/rodeo_props.h"
 #include "playtest/autopilot/failure.h"
-#include "playtest/autopilot/planning/travel_field.h"
 
 namespace hn::autopilot {
 namespace {
@@ -72,12 +71,13 @@ std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
   const Truck& truck = _cab.truck;
   const Footprint footprint = truck.GetFootprint();
   const auto plan = [&](const ObstacleMap& map) {
+    _deadEnd.reset();
     std::vector<Goal> goals = trip.goals;
     std::erase_if(goals, [&](const Goal& goal) {
       return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
              Road::kMargin;
     });
-    return FindPath(map, footprint, truck.GetHandling(), truck.GetPose(), goals);
+    return FindPath(map, footprint, truck.GetHandling(), truck.GetPose(), goals, &_deadEnd);
   };
 
   _cab.surroundings.Update();
@@ -247,12 +247,8 @@ void Navigator::OpenDoor(BigDoor& button) {
 }
 
 void Navigator::FailForLackOfWay(const Trip& trip) const {
-  const Truck& truck = _cab.truck;
-  const TravelField field(Map(_cab.surroundings), {truck.GetPose().position});
-  const bool connected =
-      std::ranges::any_of(trip.goals, [&](const Goal& goal) { return field.Reaches(goal.pose.position); });
-  throw Failure(fmt::format("no way to {}{}: {}", trip.destination, truck.Load() ? " with a load" : "",
-                            connected ? "a gap is too narrow, or there is no room to turn" : "it is walled off"));
+  const std::string why = _deadEnd ? "too narrow, or no room to turn, near " + PlanPoint(Raised(*_deadEnd, 0)) : "it is walled off";
+  throw Failure(fmt::format("no way to {}{}: {}", trip.destination, _cab.truck.Load() ? " with a load" : "", why));
 }
 
 }  // namespace hn::autopilot

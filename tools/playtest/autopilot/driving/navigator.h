@@ -55,6 +55,7 @@ private:
   Cab& _cab;
   Doors _doors;
   std::vector<Outline> _zones;
+  std::optional<Vec2> _deadEnd;  // of the last search
 };
 
 }  // namespace hn::autopilot

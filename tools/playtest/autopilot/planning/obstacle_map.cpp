@@ -51,13 +51,12 @@ float ObstacleMap::DistanceAt(Vec2 point) const {
 }
 
 float ObstacleMap::Narrowest(Vec2 from, Vec2 to, float known) const {
-  constexpr float kShortestStride = 0.12f;
   const float length = glm::distance(from, to);
   for (float along = 0; along < length && known > 0;) {
     const float distance = DistanceAt(Lerp(from, to, along / length));
     known = std::min(known, distance);
-    // Nothing nearer than what is known can lie within this stride.
-    along += std::max(distance - known, kShortestStride);
+    // Within the first nothing nearer can lie; within the second, nothing more than a centimetre or two nearer.
+    along += std::max({distance - known, 0.35f * std::sqrt(known), 0.1f});
   }
   return known;
 }
@@ -65,13 +64,21 @@ float ObstacleMap::Narrowest(Vec2 from, Vec2 to, float known) const {
 float ObstacleMap::Clearance(const Footprint& footprint, const Pose& pose) const {
   const Vec2 forward = pose.Forward();
   const auto place = [&](float x, float y) { return pose.position + RightOf(forward) * x + forward * y; };
+  constexpr float kCirclePitch = 0.9f;
   float clearance = kRoomy;
   for (const Rect& part : footprint.parts) {
     const Vec2 min = part.Min(), max = part.Max();
+    // Most poses are in the open, which a few circles along the middle are enough to show.
+    const float circles = std::ceil(part.height / kCirclePitch);
+    const float pitch = part.height / circles;
+    float middle = Terrain::kFar;
+    for (float i = 0.5f; i < circles; ++i) middle = std::min(middle, DistanceAt(place(part.Centre().x, min.y + i * pitch)));
+    if (middle - glm::length(Vec2(part.width, pitch)) / 2 >= clearance) continue;
+
     const Vec2 corners[] = {place(min.x, min.y), place(max.x, min.y), place(max.x, max.y), place(min.x, max.y)};
     for (int i = 0; i < 4; ++i) clearance = Narrowest(corners[i], corners[(i + 1) % 4], clearance);
     // A post may fit inside the outline.
-    clearance = Narrowest(corners[0], corners[2], clearance);
+    if (middle < part.width / 2) clearance = Narrowest(corners[0], corners[2], clearance);
   }
   return clearance;
 }

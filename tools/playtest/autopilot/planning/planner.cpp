@@ -119,8 +119,9 @@ std::vector<Arc> Smoothed(const Road& road, const Pose& start, std::vector<Arc> 
 }  // namespace
 
 std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint, const Handling& handling,
-                             const Pose& start, const std::vector<Goal>& goals) {
-  const TravelField fromStart(map, {start.position});
+                             const Pose& start, const std::vector<Goal>& goals, std::optional<Vec2>* deadEnd) {
+  const float width = std::ranges::max(footprint.parts, {}, &Rect::width).width;
+  const TravelField fromStart(map, {start.position}, width);
   std::vector<Vec2> targets;
   std::set<float> headings;
   for (const Goal& goal : goals) {
@@ -129,7 +130,7 @@ std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint,
     headings.insert(goal.pose.heading);
   }
   if (targets.empty()) return std::nullopt;
-  const TravelField fromGoals(map, targets);
+  const TravelField fromGoals(map, targets, width);
 
   const Road road(map, footprint, handling, start);
   SearchTree outward(road, fromGoals, {headings.begin(), headings.end()}, /*backward=*/false);
@@ -145,7 +146,12 @@ std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint,
     if (bridge.Exists()) last = std::min(last, round + kLastRounds);
     if (outward.IsExhausted() || inward.IsExhausted()) last = std::min(last, round + 8 * kLastRounds);
   }
-  if (!bridge.Exists()) return std::nullopt;
+  if (!bridge.Exists()) {
+    // The end that ran out of moves first is the one that is shut in.
+    const bool goalShutIn = inward.IsExhausted() && (!outward.IsExhausted() || inward.Landmarks().size() < outward.Landmarks().size());
+    if (deadEnd) *deadEnd = (goalShutIn ? inward : outward).Foremost();
+    return std::nullopt;
+  }
 
   const Goal& goal = goals[bridge.GoalIndex()];
   const Arc runIn{0, goal.runIn};

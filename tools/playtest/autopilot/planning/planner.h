@@ -23,11 +23,12 @@ struct Plan {
   float seconds = 0;
 };
 
-/// A quick way to any of the goals, with as much reversing as it takes; empty when there is none.
+/// A quick way to any of the goals, with as much reversing as it takes; empty when there is none. `deadEnd` then
+/// learns where the search stuck, unless the goals are walled off altogether.
 ///
 /// Both ends of a trip are usually tight and its middle open, so it searches outward from both ends, and joins the
 /// two searches with a curve wherever they come near.
 std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint, const Handling& handling,
-                             const Pose& start, const std::vector<Goal>& goals);
+                             const Pose& start, const std::vector<Goal>& goals, std::optional<Vec2>* deadEnd = nullptr);
 
 }  // namespace hn::autopilot

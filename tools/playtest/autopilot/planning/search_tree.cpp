@@ -86,6 +86,15 @@ void SearchTree::Branch(int index, const Arc& arc) {
   }
 }
 
+Vec2 SearchTree::Foremost() const {
+  Vec2 foremost = _nodes.front().pose.position;
+  for (int index : _landmarks) {
+    const Vec2 position = _nodes[index].pose.position;
+    if (_guide.DistanceTo(position) < _guide.DistanceTo(foremost)) foremost = position;
+  }
+  return foremost;
+}
+
 std::vector<Arc> SearchTree::ArcsTo(int index) const {
   std::vector<Arc> arcs;
   for (; _nodes[index].parent >= 0; index = _nodes[index].parent) arcs.push_back(_nodes[index].arc);

@@ -35,6 +35,8 @@ public:
   const Node& operator[](int index) const { return _nodes[index]; }
   /// The first node in each square metre and eighth of a turn: where the other tree tries to join this one.
   const std::vector<int>& Landmarks() const { return _landmarks; }
+  /// The landmark that is nearest to the other end.
+  Vec2 Foremost() const;
   /// The arcs between the node and its root, in the order they are driven.
   std::vector<Arc> ArcsTo(int index) const;
 

@@ -12,7 +12,8 @@ class TravelField {
 public:
   static constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
-  TravelField(const ObstacleMap& map, const std::vector<Vec2>& sources);
+  /// With a long load across the forks, gaps below `width` count as long ways round.
+  TravelField(const ObstacleMap& map, const std::vector<Vec2>& sources, float width = 0);
 
   /// Metres, narrow ones counting more.
   float DistanceTo(Vec2 point) const;
