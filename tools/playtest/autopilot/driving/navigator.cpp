@@ -247,7 +247,8 @@ void Navigator::OpenDoor(BigDoor& button) {
 }
 
 void Navigator::FailForLackOfWay(const Trip& trip) const {
-  const std::string why = _deadEnd ? "too narrow, or no room to turn, near " + PlanPoint(Raised(*_deadEnd, 0)) : "it is walled off";
+  const std::string why =
+      _deadEnd ? "too narrow, or no room to turn, near " + PlanPoint(Raised(*_deadEnd, 0)) : "it is walled off";
   throw Failure(fmt::format("no way to {}{}: {}", trip.destination, _cab.truck.Load() ? " with a load" : "", why));
 }
 

@@ -72,7 +72,8 @@ float ObstacleMap::Clearance(const Footprint& footprint, const Pose& pose) const
     const float circles = std::ceil(part.height / kCirclePitch);
     const float pitch = part.height / circles;
     float middle = Terrain::kFar;
-    for (float i = 0.5f; i < circles; ++i) middle = std::min(middle, DistanceAt(place(part.Centre().x, min.y + i * pitch)));
+    for (float i = 0.5f; i < circles; ++i)
+      middle = std::min(middle, DistanceAt(place(part.Centre().x, min.y + i * pitch)));
     if (middle - glm::length(Vec2(part.width, pitch)) / 2 >= clearance) continue;
 
     const Vec2 corners[] = {place(min.x, min.y), place(max.x, min.y), place(max.x, max.y), place(min.x, max.y)};

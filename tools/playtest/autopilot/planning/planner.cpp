@@ -148,7 +148,8 @@ std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint,
   }
   if (!bridge.Exists()) {
     // The end that ran out of moves first is the one that is shut in.
-    const bool goalShutIn = inward.IsExhausted() && (!outward.IsExhausted() || inward.Landmarks().size() < outward.Landmarks().size());
+    const bool goalShutIn =
+        inward.IsExhausted() && (!outward.IsExhausted() || inward.Landmarks().size() < outward.Landmarks().size());
     if (deadEnd) *deadEnd = (goalShutIn ? inward : outward).Foremost();
     return std::nullopt;
   }

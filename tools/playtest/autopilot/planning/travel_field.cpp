@@ -32,7 +32,8 @@ TravelField::TravelField(const ObstacleMap& map, const std::vector<Vec2>& source
     if (distance > _distances[cell]) continue;
     const float room = map.DistanceAt(_distances.PointOf(cell));
     if (room < kHalfWidth) continue;
-    const float toll = kSpacing * (1 + (Terrain::kFar - room) + (room < std::min(width / 2 - kSpacing, Terrain::kFar) ? 5 : 0));
+    const float toll =
+        kSpacing * (1 + (Terrain::kFar - room) + (room < std::min(width / 2 - kSpacing, Terrain::kFar) ? 5 : 0));
     for (IVec2 step : kSteps) {
       const float reached = distance + toll * (step.x && step.y ? 1.414f : 1.0f);
       if (!_distances.Contains(cell + step) || reached >= _distances[cell + step]) continue;
