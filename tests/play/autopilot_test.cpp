@@ -51,7 +51,7 @@ TEST_P(AutopilotTrial, IsFinishedCleanly) {
 // The first forklift, the longest and the reach truck.
 INSTANTIATE_TEST_SUITE_P(Each, AutopilotTrial,
                          testing::Combine(testing::Values("shelves", "yard", "doors", "belts", "reversed", "lanes",
-                                                          "survival", "random", "checkpoints"),
+                                                          "survival", "random", "checkpoints", "corridor"),
                                           testing::Values(0, 2, 4)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));

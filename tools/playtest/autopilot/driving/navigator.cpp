@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMostPlans = 25;
 constexpr int kMostStalls = 3;
+constexpr int kMostWaits = 8;
 constexpr float kLookAroundEvery = 0.25f;
 /// How long it gives way before it looks for a way round.
 constexpr float kPatience = 2.5f;
@@ -102,8 +103,9 @@ int Navigator::Drive(const Trip& trip) {
       if (BigDoor* button = _doors.SwitchToward(trip.goals, _cab.surroundings, truck.GetPose());
           button && &button->Owner() != trip.target) {
         OpenDoor(*button);
-      } else if (_cab.traffic.AnyStandsForNow() && ++waits <= 4) {
-        _cab.Wait(3);
+      } else if (IsShutInByTraffic(trip) && ++waits <= kMostWaits) {
+        MakeWay();
+        _cab.Wait(3.0f * static_cast<float>(waits));
       } else if (!_cab.surroundings.IgnoreLitter()) {
         FailForLackOfWay(trip);
       }
@@ -237,6 +239,33 @@ void Navigator::DriveInto(const Object& owner, const Bounds& target, const Bound
   Drive({.destination = "the side of " + Describe(owner), .goals = around, .done = done, .target = &owner});
   Drive({.destination = Describe(owner), .goals = GoalsInto(target, probe), .done = done, .target = &owner});
   if (!_cab.WaitUntil(done, 0.3f)) throw Failure(fmt::format("{} does not react to the truck", Describe(owner)));
+}
+
+bool Navigator::IsShutInByTraffic(const Trip& trip) const {
+  const Truck& truck = _cab.truck;
+  return _cab.traffic.AnyStandsForNow() &&
+         FindPath(Map(_cab.surroundings), truck.GetFootprint(), truck.GetHandling(), truck.GetPose(), trip.goals);
+}
+
+void Navigator::MakeWay() {
+  constexpr int kRange = 14;
+  const Footprint footprint = _cab.truck.GetFootprint();
+  const Pose here = _cab.truck.GetPose();
+  ObstacleMap map = Map(_cab.surroundings);
+  _cab.traffic.AddTo(map);
+  if (!map.IsShunned(footprint, here)) return;
+
+  // A walker waits for the truck as long as the truck waits for him.
+  Trip aside;
+  for (int x = -kRange; x <= kRange; ++x) {
+    for (int y = -kRange; y <= kRange; ++y) {
+      for (int quarter = 0; quarter < 4; ++quarter) {
+        const Pose pose{glm::round(here.position) + Vec2(x, y), static_cast<float>(quarter) * kPi / 2};
+        if (map.Clearance(footprint, pose) > 2 * Road::kMargin && !map.IsShunned(footprint, pose)) aside.goals.push_back({pose});
+      }
+    }
+  }
+  if (const auto plan = PlanFor(aside)) Follow(*plan, aside);
 }
 
 void Navigator::OpenDoor(BigDoor& button) {

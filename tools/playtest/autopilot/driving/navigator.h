@@ -49,6 +49,9 @@ private:
   Outcome Follow(const Plan& plan, const Trip& trip);
   bool IsStillFree(std::span<const Follower::Mark> ahead);
   bool HasHeadroom(std::span<const Follower::Mark> ahead, float lift) const;
+  bool IsShutInByTraffic(const Trip& trip) const;
+  /// Gets off the routes of the walkers, if it can.
+  void MakeWay();
   void OpenDoor(BigDoor& button);
   [[noreturn]] void FailForLackOfWay(const Trip& trip) const;
 

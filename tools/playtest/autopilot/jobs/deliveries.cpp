@@ -49,11 +49,12 @@ void Deliveries::Run() {
       if (_crew.cab.surroundings.IgnoreLitter()) continue;
       throw Failure(reasons);
     }
+    const Transform origin = job->pallet->World();
     try {
       Deliver(*job);
       _setbacks.clear();
     } catch (const Failure& failure) {
-      if (++setbacks > kMostSetbacks || _crew.truck.Load() || !_crew.truck.IsUpright()) throw;
+      if (++setbacks > kMostSetbacks || !_crew.truck.IsUpright() || !PutBack(origin)) throw;
       _setbacks[job->index] = failure.what();
     }
   }
@@ -190,6 +191,13 @@ void Deliveries::Deliver(const Job& job) {
   if (!_crew.cab.WaitUntil([&] { return _flow._palletsDeliveryStatus[job.index]; }, 2)) {
     throw Failure(fmt::format("{} does not count as delivered to {}", Describe(*job.pallet), PlaceName(job.place)));
   }
+}
+
+bool Deliveries::PutBack(const Transform& origin) try {
+  if (_crew.truck.Load()) _crew.forks.SetDown(origin, "where it stood");
+  return true;
+} catch (const Failure&) {
+  return false;
 }
 
 bool Deliveries::WaitForMachines() {

@@ -34,6 +34,8 @@ private:
   int CountPossible(const std::vector<Job>& jobs, const Outlook& outlook) const;
   void Deliver(const Job& job);
   void Fetch(Object& pallet);
+  /// The load, if there is one. False when that fails too.
+  bool PutBack(const Transform& origin);
   bool WaitForMachines();
   bool WeighDownAPlate();
 

@@ -8,7 +8,16 @@ namespace {
 constexpr float kSpacing = 0.3f;
 /// Less than half a truck and its margin, since the lattice may miss the middle of a gap.
 constexpr float kHalfWidth = 0.55f;
+constexpr float kDoubtfulHalfWidth = 0.7f;
 constexpr IVec2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+/// What a metre counts for with that much room on the nearer side.
+float Toll(float room, float width) {
+  // A gap that is probably too narrow must not draw a search away from a long way round.
+  if (width > 0 && room < kDoubtfulHalfWidth) return 200;
+  if (room < std::min(width / 2 - kSpacing, Terrain::kFar)) return 6;
+  return 1 + Terrain::kFar - room;
+}
 
 }  // namespace
 
@@ -32,8 +41,7 @@ TravelField::TravelField(const ObstacleMap& map, const std::vector<Vec2>& source
     if (distance > _distances[cell]) continue;
     const float room = map.DistanceAt(_distances.PointOf(cell));
     if (room < kHalfWidth) continue;
-    const float toll =
-        kSpacing * (1 + (Terrain::kFar - room) + (room < std::min(width / 2 - kSpacing, Terrain::kFar) ? 5 : 0));
+    const float toll = kSpacing * Toll(room, width);
     for (IVec2 step : kSteps) {
       const float reached = distance + toll * (step.x && step.y ? 1.414f : 1.0f);
       if (!_distances.Contains(cell + step) || reached >= _distances[cell + step]) continue;

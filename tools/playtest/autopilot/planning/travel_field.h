@@ -12,7 +12,7 @@ class TravelField {
 public:
   static constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 
-  /// With a long load across the forks, gaps below `width` count as long ways round.
+  /// With a `width`, gaps that look too narrow for it count as long ways round.
   TravelField(const ObstacleMap& map, const std::vector<Vec2>& sources, float width = 0);
 
   /// Metres, narrow ones counting more.
