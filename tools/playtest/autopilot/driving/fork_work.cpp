@@ -23,7 +23,7 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
   Truck& truck = _cab.truck;
   for (int attempt = 0;; ++attempt) {
     const Surroundings surroundings = _navigator.Survey();
-    const ObstacleMap map = _navigator.Map(surroundings);
+    const ObstacleMap map = surroundings.Map();
     const Docks docks = find(DockFinder(truck, surroundings, map));
     if (docks.open.empty()) throw Failure(fmt::format("cannot get at {}{}", name, docks.reasons));
 
@@ -44,15 +44,15 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
 }
 
 void ForkWork::Enter(const Dock& dock, const std::string& name, const std::function<bool()>& done) {
-  if (_navigator.DriveStraight(dock.pose, kDockingSpeed, done)) return;
-  _navigator.DriveStraight(dock.Mouth(), kBackingSpeed);
+  if (Helm(_cab).DriveStraight(dock.pose, kDockingSpeed, done)) return;
+  Helm(_cab).DriveStraight(dock.Mouth(), kBackingSpeed);
   throw Failure(fmt::format("something stops the truck just short of {}", name));
 }
 
 void ForkWork::BackOut(float least) {
   Truck& truck = _cab.truck;
   _cab.surroundings.Update();
-  const ObstacleMap map = _navigator.Map(_cab.surroundings);
+  const ObstacleMap map = _cab.surroundings.Map();
   const Footprint footprint = truck.GetFootprint();
   const Pose pose = truck.GetPose();
   float best = least;
@@ -62,7 +62,7 @@ void ForkWork::BackOut(float least) {
     most = clearance;
     best = back;
   }
-  _navigator.DriveStraight(pose.Ahead(-best), kBackingSpeed);
+  Helm(_cab).DriveStraight(pose.Ahead(-best), kBackingSpeed);
   truck.wantedLift = Truck::kTravelLift;
   _cab.WaitUntil([&] { return truck.Lift() < kSafeLift; }, 6);
 }

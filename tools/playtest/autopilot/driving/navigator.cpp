@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "levels/delivery/finish_line.h"
-#include "levels/rodeo/rodeo_props.h"
 #include "playtest/autopilot/failure.h"
 
 namespace hn::autopilot {
@@ -13,32 +12,6 @@ namespace {
 constexpr int kMostPlans = 25;
 constexpr int kMostStalls = 3;
 constexpr int kMostWaits = 8;
-constexpr float kLookAroundEvery = 0.25f;
-/// How long it gives way before it looks for a way round.
-constexpr float kPatience = 2.5f;
-/// For a gap among people who do not stop.
-constexpr float kLongestWait = 45;
-constexpr float kDockingSeconds = 6;
-constexpr float kLostTrack = 0.3f;
-/// Metres before the end of a trip at which the forks start to move.
-constexpr float kLiftAhead = 3.5f;
-constexpr float kNoCap = 100;
-
-/// Raised forks make a truck top-heavy.
-float SpeedWithLift(float lift) { return lift > 1.3f ? 0.9f : lift > 0.7f ? 1.6f : kNoCap; }
-
-/// Notices a truck that pushes and does not move.
-class StallWatch {
-public:
-  bool HasStalled(const Truck& truck) {
-    _seconds = truck.wantedSpeed != 0 && std::abs(truck.Speed()) < 0.05f ? _seconds + Driver::kFrame : 0;
-    return _seconds > 1.5f;
-  }
-
-private:
-  float _seconds = 0;
-};
-
 /// Crossing it in passing would end the level early. Tells whether it is there.
 bool AddParking(ObstacleMap& map, const Object* except) {
   const auto* parking = Scenes().FindComponent<FinishLine>();
@@ -49,23 +22,11 @@ bool AddParking(ObstacleMap& map, const Object* except) {
 
 }  // namespace
 
-Navigator::Navigator(Cab& cab) : _cab(cab) {
-  for (const auto* zone : Scenes().FindComponents<DiscqualifyScript>()) {
-    _zones.emplace_back(zone->Owner().Get<Collider>()->Placed().Corners());
-  }
-}
-
 Surroundings Navigator::Survey() {
   _cab.surroundings.Update();
   Surroundings opened = _cab.surroundings;
   _doors.RemoveFrom(opened);
   return opened;
-}
-
-ObstacleMap Navigator::Map(const Surroundings& surroundings) const {
-  ObstacleMap map = surroundings.Map();
-  for (const Outline& zone : _zones) map.Add(zone);
-  return map;
 }
 
 std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
@@ -82,7 +43,7 @@ std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
   };
 
   _cab.surroundings.Update();
-  ObstacleMap map = Map(_cab.surroundings);
+  ObstacleMap map = _cab.surroundings.Map();
   _cab.traffic.AddTo(map);
   ObstacleMap careful = map;
   const bool parkingAdded = AddParking(careful, trip.target);
@@ -113,92 +74,13 @@ int Navigator::Drive(const Trip& trip) {
     }
     log::Info("[Autopilot] {:.1f} s, at {}: {} arcs and {:.1f} s to {}", _cab.Seconds(),
               PlanPoint(truck.GetObject().Position()), plan->path.arcs.size(), plan->seconds, trip.destination);
-    const Outcome outcome = Follow(*plan, trip);
-    if (outcome == Outcome::Arrived) return plan->tag;
-    if (outcome != Outcome::Stalled) continue;
+    const auto outcome = Helm(_cab).Follow(*plan, trip);
+    if (outcome == Helm::Outcome::Arrived) return plan->tag;
+    if (outcome != Helm::Outcome::Stalled) continue;
     if (++stalls > kMostStalls) throw Failure(fmt::format("stuck on the way to {}", trip.destination));
-    DriveStraight(truck.GetPose().Ahead(std::copysign(0.5f, -truck.wantedSpeed)), 0.6f);
+    Helm(_cab).DriveStraight(truck.GetPose().Ahead(std::copysign(0.5f, -truck.wantedSpeed)), 0.6f);
   }
   throw Failure(fmt::format("the way to {} never stayed clear", trip.destination));
-}
-
-Navigator::Outcome Navigator::Follow(const Plan& plan, const Trip& trip) {
-  Truck& truck = _cab.truck;
-  const Footprint footprint = truck.GetFootprint();
-  const Handling handling = truck.GetHandling();
-  const ObstacleMap map = Map(_cab.surroundings);
-  Follower follower(truck, plan.path,
-                    [&](const Pose& pose) { return handling.SpeedInGap(map.Clearance(footprint, pose)); });
-
-  truck.wantedLift = Truck::kTravelLift;
-  bool liftDecided = !trip.liftAt;
-  float nextLook = _cab.Seconds();
-  float heldUp = 0;
-  for (StallWatch watch; !follower.HasArrived() && !(trip.done && trip.done()); _cab.Tick()) {
-    if (watch.HasStalled(truck)) return Outcome::Stalled;
-    if (_cab.Seconds() >= nextLook) {
-      nextLook += kLookAroundEvery;
-      if (!IsStillFree(follower.Ahead())) return Outcome::Replan;
-    }
-    if (!liftDecided && follower.Remaining() < kLiftAhead) {
-      liftDecided = true;
-      if (HasHeadroom(follower.Ahead(), trip.liftAt(plan.tag))) truck.wantedLift = trip.liftAt(plan.tag);
-    }
-    const bool givesWay = _cab.traffic.MustGiveWay(footprint, follower.Ahead());
-    const float crossing = _cab.traffic.SpeedToCross(footprint, follower.Ahead(), trip.liftAt ? kDockingSeconds : 0);
-    heldUp = givesWay        ? heldUp + Driver::kFrame
-             : crossing == 0 ? heldUp + Driver::kFrame * kPatience / kLongestWait
-                             : 0;
-    follower.Steer(givesWay ? 0 : std::min(crossing, SpeedWithLift(truck.Lift())));
-    if (heldUp > kPatience || follower.Error() > kLostTrack) return Outcome::Replan;
-  }
-  // Cut short, it keeps to the path while it brakes.
-  for (; !follower.HasArrived() && std::abs(truck.Speed()) > 0.03f; _cab.Tick()) follower.Steer(0);
-  return Outcome::Arrived;
-}
-
-bool Navigator::IsStillFree(std::span<const Follower::Mark> ahead) {
-  if (!_cab.surroundings.Update()) return true;
-  const ObstacleMap map = Map(_cab.surroundings);
-  const Footprint footprint = _cab.truck.GetFootprint();
-  // What is far off may well have moved on by the time the truck gets there.
-  for (std::size_t i = 4; i < ahead.size() && ahead[i].along - ahead[0].along < 6; i += 4) {
-    if (map.Clearance(footprint, ahead[i].pose) < Road::kMargin / 3) return false;
-  }
-  return true;
-}
-
-bool Navigator::HasHeadroom(std::span<const Follower::Mark> ahead, float lift) const {
-  const Truck& truck = _cab.truck;
-  Bounds forks = truck.GetMeasures().tines;
-  forks.Add(truck.GetMeasures().backrest);
-  forks.Add(truck.LoadBounds());
-  forks.min.y += std::min(lift, Truck::kTravelLift);
-  forks.max.y += lift;
-  const float ground = truck.GetObject().Position().y;
-  for (std::size_t i = 0; i < ahead.size(); i += 6) {
-    const Pose& pose = ahead[i].pose;
-    const Vec3 centre = Raised(pose.ToWorld(Flat(forks.Center())), ground + forks.Center().y);
-    const bool level =
-        std::abs(_cab.surroundings.GetTerrain().HeightAt(pose.position).value_or(ground) - ground) < 0.03f;
-    if (!level || _cab.surroundings.FindIn({BoxShape{forks.Size()}, centre, pose.Rotation()})) return false;
-  }
-  return true;
-}
-
-bool Navigator::DriveStraight(const Pose& end, float speed, const std::function<bool()>& done) {
-  Truck& truck = _cab.truck;
-  const float length = -end.ToLocal(truck.GetPose().position).y;
-  const Footprint footprint = truck.GetFootprint();
-  Follower follower(truck, {end.Ahead(-length), {{0, length}}},
-                    [&](const Pose&) { return std::min(speed, truck.speedLimit); });
-  const float giveUp = _cab.Seconds() + 30;
-  for (StallWatch watch; !follower.HasArrived() && !(done && done()); _cab.Tick()) {
-    if (watch.HasStalled(truck) || _cab.Seconds() > giveUp) return false;
-    follower.Steer(_cab.traffic.MustGiveWay(footprint, follower.Ahead()) ? 0 : speed);
-  }
-  _cab.Stop();
-  return true;
 }
 
 std::vector<Goal> Navigator::GoalsInto(const Bounds& target, const Bounds& probe) const {
@@ -244,14 +126,14 @@ void Navigator::DriveInto(const Object& owner, const Bounds& target, const Bound
 bool Navigator::IsShutInByTraffic(const Trip& trip) const {
   const Truck& truck = _cab.truck;
   return _cab.traffic.AnyStandsForNow() &&
-         FindPath(Map(_cab.surroundings), truck.GetFootprint(), truck.GetHandling(), truck.GetPose(), trip.goals);
+         FindPath(_cab.surroundings.Map(), truck.GetFootprint(), truck.GetHandling(), truck.GetPose(), trip.goals);
 }
 
 void Navigator::MakeWay() {
   constexpr int kRange = 14;
   const Footprint footprint = _cab.truck.GetFootprint();
   const Pose here = _cab.truck.GetPose();
-  ObstacleMap map = Map(_cab.surroundings);
+  ObstacleMap map = _cab.surroundings.Map();
   _cab.traffic.AddTo(map);
   if (!map.IsShunned(footprint, here)) return;
 
@@ -265,7 +147,7 @@ void Navigator::MakeWay() {
       }
     }
   }
-  if (const auto plan = PlanFor(aside)) Follow(*plan, aside);
+  if (const auto plan = PlanFor(aside)) Helm(_cab).Follow(*plan, aside);
 }
 
 void Navigator::OpenDoor(BigDoor& button) {

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "levels/props/snow_ball.h"
 #include "levels/props/time_penalty_on_collision.h"
+#include "levels/rodeo/rodeo_props.h"
 #include "levels/tags.h"
 #include "playtest/autopilot/driving/traffic.h"
 
@@ -40,6 +41,9 @@ Surroundings::Surroundings(const Truck& truck) : _truck(&truck) {
     solids.emplace_back(collider->Owner()).Add(shapes.emplace_back(collider->Placed()));
   }
   _fixed = std::make_shared<Fixed>(std::move(solids), Terrain(shapes, truck.GetObject().Position(), Headroom()));
+  for (const auto* zone : Scenes().FindComponents<DiscqualifyScript>()) {
+    Forbid(Outline(zone->Owner().Get<Collider>()->Placed().Corners()));
+  }
   Update();
 }
 
@@ -88,6 +92,7 @@ ObstacleMap Surroundings::Map() const {
   for (const Solid& solid : _movables) {
     if (IsInTheWay(solid)) map.Add(solid.GetOutline(), solid.berth);
   }
+  for (const Outline& zone : _zones) map.Add(zone);
   return map;
 }
 

@@ -34,6 +34,8 @@ public:
   void Ignore(Object& object) { _ignored.emplace_back(object); }
   /// The same for all that is free to push, as a last resort. False when there is none left.
   bool IgnoreLitter();
+  /// Ground that the truck must keep off from now on.
+  void Forbid(Outline zone) { _zones.push_back(std::move(zone)); }
   void Remove(const Object& object);
   void Add(Solid solid) { _movables.push_back(std::move(solid)); }
 
@@ -57,6 +59,7 @@ private:
   std::shared_ptr<const Fixed> _fixed;
   std::vector<Solid> _movables;
   std::vector<Handle<Object>> _ignored;
+  std::vector<Outline> _zones;
 };
 
 }  // namespace hn::autopilot

@@ -6,7 +6,7 @@ Outlook::Outlook(Crew& crew, Surroundings surroundings, Vec2 from)
     : _footprint(crew.truck.FootprintWith({})),
       _handling(crew.truck.GetHandling()),
       _surroundings(std::move(surroundings)),
-      _map(crew.navigator.Map(_surroundings)),
+      _map(_surroundings.Map()),
       _field(_map, {from}),
       _finder(crew.truck, _surroundings, _map) {}
 

@@ -23,7 +23,7 @@ void PointForksAt(Crew& crew, const Object& target, Vec2 tips, float heading, fl
       .pose = Pose{tips, heading}.Ahead(-crew.truck.GetMeasures().tines.max.z), .lift = lift, .length = 1.5f};
   crew.forks.LineUp(
       Describe(target), [&](const DockFinder&) { return Docks{{dock}}; }, 0.06f);
-  crew.navigator.DriveStraight(dock.pose, 0.6f);
+  Helm(crew.cab).DriveStraight(dock.pose, 0.6f);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ bool TryShove(Crew& crew, const Object& ball, const Dock& dock, const std::funct
   crew.forks.LineUp(
       Describe(ball), [&](const DockFinder&) { return Docks{{dock}}; }, 0.1f);
   // The two tips cradle it.
-  crew.navigator.DriveStraight(dock.pose, kShovingSpeed, [&] {
+  Helm(crew.cab).DriveStraight(dock.pose, kShovingSpeed, [&] {
     return isBigEnough() || std::abs(crew.truck.GetPose().ToLocal(Flat(ball.Position())).x) > 0.5f;
   });
   crew.cab.WaitUntil([&] { return glm::length(ball.Get<RigidBody>()->Velocity()) < 0.02f; }, 30);
