@@ -143,7 +143,8 @@ void Navigator::MakeWay() {
     for (int y = -kRange; y <= kRange; ++y) {
       for (int quarter = 0; quarter < 4; ++quarter) {
         const Pose pose{glm::round(here.position) + Vec2(x, y), static_cast<float>(quarter) * kPi / 2};
-        if (map.Clearance(footprint, pose) > 2 * Road::kMargin && !map.IsShunned(footprint, pose)) aside.goals.push_back({pose});
+        if (map.Clearance(footprint, pose) > 2 * Road::kMargin && !map.IsShunned(footprint, pose))
+          aside.goals.push_back({pose});
       }
     }
   }

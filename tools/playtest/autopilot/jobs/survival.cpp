@@ -21,7 +21,8 @@ constexpr float kLongestLull = 120;
 Survival::Survival(Crew& crew, const SurvivalManager& manager, const DeliveryFlow& flow) : _crew(crew), _flow(flow) {
   for (const auto& point : manager._spawnPositions) {
     _drops.push_back(Pose::Of(point->World()));
-    crew.cab.surroundings.Forbid(Outline(PlacedShape{BoxShape{kDropZone}, point->Position(), point->Rotation()}.Corners()));
+    crew.cab.surroundings.Forbid(
+        Outline(PlacedShape{BoxShape{kDropZone}, point->Position(), point->Rotation()}.Corners()));
   }
 }
 
