@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kTickSeconds = 0.25f;
 
+/// The answer is of no use to the menu: the cloud manager signs in by itself.
+void ProcessAuthentication(SignInStatus) {}
+
 }  // namespace
 
 void mainMenuManager::OnCreate() {
@@ -42,10 +45,9 @@ void mainMenuManager::OnFirstFrame() {
   settings.SetQualityAtStart();
   review.Prepare();
 
-  // The answer is of no use here: the cloud manager signs in by itself.
   IGamesService& games = App().Require<IGamesService>();
   games.Activate();
-  games.SignIn([](SignInStatus) {});
+  games.SignIn(ProcessAuthentication);
 
   StartRoutine(startup.ResolveAdroidStartupFlow());
 }

@@ -41,13 +41,13 @@ public:
   PlayMenu play{context, Lists()};
 
   SettingsMenu settings{context, music, {&career.panel, &season.panel}};
-  NewsSection news{context.screens};
+  ReviewFlow review{*this, links};
+  NewsSection news{context.screens, career, season, review};
   PostersMenu posters{context.screens};
   HomeMenu home{context, display, news, settings};
   MenuNavigation navigation{context.screens, home, settings, play, Lists()};
 
   MenuGuide guide{*this};
-  ReviewFlow review{*this, links};
   Introduction introduction{context.screens, guide, settings, home};
   GuideQuestions questions{context.screens, guide, review, navigation};
   Announcements announcements{context, navigation};

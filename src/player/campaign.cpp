@@ -10,33 +10,20 @@ struct IdRange {
   int count = 0;
 };
 
-struct Warehouse {
-  IdRange levels;
-  IdRange extraLevels;
-};
-
-constexpr std::array<Warehouse, kWarehouseCount> kWarehouses{{
-    {{1, 8}, {251, 6}},
-    {{9, 10}, {257, 4}},
-    {{19, 8}, {261, 6}},
-    {{27, 10}, {}},
-    {{37, 6}, {267, 4}},
-    {{201, 10}, {}},
-    {{211, 10}, {}},
-    {{221, 10}, {}},
-    {{231, 10}, {}},
-    {{241, 10}, {}},
-}};
+constexpr std::array<int, kWarehouseCount> _warehouseFirstLevelId{1, 9, 19, 27, 37, 201, 211, 221, 231, 241};
+constexpr std::array<int, kWarehouseCount> _levelsPerWarehouse{8, 10, 8, 10, 6, 10, 10, 10, 10, 10};
+/// Levels that follow a warehouse's own run of ids.
+constexpr std::array<IdRange, kWarehouseCount> _warehouseExtraRanges{{{251, 6}, {257, 4}, {261, 6}, {}, {267, 4}}};
 
 constexpr auto kCampaign = [] {
   std::array<LevelRef, CAMPAIGN_LEVELS_MAX> levels;
   auto next = levels.begin();
-  for (int scene = 1; const Warehouse& warehouse : kWarehouses) {
+  for (int warehouse = 0; warehouse < kWarehouseCount; ++warehouse) {
+    const IdRange own{_warehouseFirstLevelId[warehouse], _levelsPerWarehouse[warehouse]};
     int position = 0;
-    for (IdRange range : {warehouse.levels, warehouse.extraLevels}) {
-      for (int i = 0; i < range.count; ++i) *next++ = {scene, ++position, range.first + i};
+    for (IdRange range : {own, _warehouseExtraRanges[warehouse]}) {
+      for (int i = 0; i < range.count; ++i) *next++ = {warehouse + 1, ++position, range.first + i};
     }
-    ++scene;
   }
   return levels;
 }();

@@ -51,7 +51,10 @@ void AddDetails(Node stage, CareerMenu& career) {
       kit::Text(plate, "", theme::kTitle).Tint(theme::kYellow).Size(width - 72, 84).At(kTop, 0, -20).Align(kLeft);
   const Totals totals = AddTotals(plate, {(width - 88) / 2, 116}, 2);
   view.warehouseTotals = totals.root.At(kTop, 0, -116);
-  view.warehouseTallies = totals.labels;
+  view._warehouseStarsLabel = totals.stars.count;
+  view._warehouseEasyChallengesLabel = totals.easy.count;
+  view._warehouseNormalChallengesLabel = totals.normal.count;
+  view._warehouseHardChallengesLabel = totals.hard.count;
   view._warehouseStartToUnlock =
       kit::Text(plate, "", theme::kHeading).Tint(theme::kMuted).Fill(36, 120, 36, 36).Hidden();
   Node next =

@@ -74,7 +74,8 @@ void AddOperator(Object& garage, ForkliftDisplay::View& view) {
   Object& place = garage.AddChild("Operator", Vec3(0), Euler(0, 12, 0));
   view._driverInMenu = place;
   view._driverCustomizationComponent = AddStandingOperator(place).customization;
-  view.baseScale = place.Child(0).LocalScale();
+  view._driverInMenuMesh = place.Child(0);
+  view.baseScale = view._driverInMenuMesh->LocalScale();
   view._driverMainMenuPositon = {-1.85f, 0.02f, 2.05f};
   view.driverCustomizationPosition = {0, kDeckHeight, 0};
   view._uniqueRarityEffectObject = AddModel(place, "garage_aura");

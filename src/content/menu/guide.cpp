@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "content/figures/figures.h"
 #include "content/menu/pieces.h"
 #include "menu/rules/setting_choices.h"
@@ -43,36 +41,38 @@ Node AddDialogue(Node window, ManagerTalking& talking, const char* key, float he
 
 Node AddAnswers(Node dialogue) { return kit::Row(dialogue, "Answers").At(kBottomRight, -kPadding, kPadding); }
 
-void AddDifficultyChoice(Node dialogue, Introduction& introduction) {
-  constexpr std::array kIcons = {"forklift", "fire", "coffee", "leaf"};
+Node AddDifficultyCard(Node row, Difficulty difficulty, const char* icon) {
   constexpr Vec2 kCardSize{(kWindowWidth - 2 * kPadding - 3 * 16) / 4, 400};
+  const Color color = DifficultyColor(difficulty);
+  Node button = kit::BareButton(row, "Button_" + DifficultyName(difficulty), kCardSize);
+  kit::Card(button, "Plain");
+  kit::Highlight(kit::Card(button, "Chosen", Lerp(color, theme::kInk, 0.4f)).Hidden(), "Frame");
+  Node disc = kit::Surface(button, "Disc", color, {.radius = theme::kRound, .shade = 0.25f});
+  kit::Icon(disc.Size(120).At(kTop, 0, -22), icon, 76);
+  const std::string nameKey(ShownChoice(SETTING_DIFFICULTY, static_cast<int>(difficulty))->label);
+  kit::Text(button, nameKey, theme::kHeading).FontSize(40).Size(0, 56).FillX(10, 10).At(kTop, 0, -150);
+  kit::Text(button, DifficultyDescriptionKey(difficulty)).FontSize(26).Fill(14, 210, 14, 20).Align(kTop);
+  return button;
+}
+
+void AddDifficultyChoice(Node dialogue, Introduction& introduction) {
+  Introduction::View& view = introduction.view;
   Node row = kit::Row(dialogue, "Difficulties", 16).At(kTop, 0, -180);
-  introduction.view._allDifficultyButtons.resize(kDifficultyNames.size());
-  for (const SettingChoice& choice : ChoicesOf(SETTING_DIFFICULTY)) {
-    const char* name = kDifficultyNames[choice.value];
-    const Color color = kDifficultyColors[choice.value];
-    Node button = kit::BareButton(row, std::string("Button_") + name, kCardSize);
-    kit::Card(button, "Plain");
-    kit::Highlight(kit::Card(button, "Chosen", Lerp(color, theme::kInk, 0.4f)).Hidden(), "Frame");
-    kit::Icon(kit::Surface(button, "Disc", color, {.radius = theme::kRound, .shade = 0.25f}).Size(120).At(kTop, 0, -22),
-              kIcons[choice.value], 76);
-    kit::Text(button, std::string(choice.label), theme::kHeading)
-        .FontSize(40)
-        .Size(0, 56)
-        .FillX(10, 10)
-        .At(kTop, 0, -150);
-    kit::Text(button, fmt::format("Difficulty_{}_Description", name)).FontSize(26).Fill(14, 210, 14, 20).Align(kTop);
-    button.OnClick(
-        [&introduction, value = choice.value] { introduction.SelectDifficulty(static_cast<Difficulty>(value)); });
-    introduction.view._allDifficultyButtons[choice.value] = button;
-  }
+  const auto add = [&](Difficulty difficulty, const char* icon, void (Introduction::*select)()) {
+    Node button = AddDifficultyCard(row, difficulty, icon);
+    view._allDifficultyButtons.push_back(button);
+    return button.OnClick([&introduction, select] { (introduction.*select)(); });
+  };
+  view._difficultyZenButton = add(Difficulty::Zen, "leaf", &Introduction::SelectDifficulty_Zen);
+  view._difficultyEasyButton = add(Difficulty::Easy, "coffee", &Introduction::SelectDifficulty_Easy);
+  view._difficultyNormalButton = add(Difficulty::Normal, "forklift", &Introduction::SelectDifficulty_Normal);
+  view._difficultyHardButton = add(Difficulty::Hard, "fire", &Introduction::SelectDifficulty_Hard);
 
   Node hint = kit::Text(dialogue, "Guide_DifficultyHint", theme::kStrong).Tint(theme::kMuted);
-  introduction.view._difficultyQuestion = hint.Size(0, 120).FillX(kPadding, kPadding).At(kBottom, 0, kPadding);
+  view._difficultyQuestion = hint.Size(0, 120).FillX(kPadding, kPadding).At(kBottom, 0, kPadding);
   Node next = kit::MainButton(AddAnswers(dialogue), "Button_Continue", "ContinueLabel", "check").PopIn().Hidden();
   next->Add<SetThisAsFirstSelectedObject>();
-  introduction.view._difficultyContinueButton =
-      next.OnClick([&introduction] { introduction.TalkingManagerFinishTalking(); });
+  view._difficultyContinueButton = next.OnClick([&introduction] { introduction.TalkingManagerFinishTalking(); });
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "content/menu/level_list.h"
 
-#include <fmt/format.h>
-
 namespace hn::menu_kit {
 namespace {
 
@@ -16,39 +14,42 @@ int ColumnsFor(int count) { return count > 12 ? 5 : 4; }
 void AddChallenges(Node well, LevelPanel::View& view) {
   Node row = kit::Row(well, "Challenges", 0);
   view._challengesGridBase = row;
-  view.challengeSprites = ChallengeIcons();
-  view._lockedChalSpr = Picture::Icon("lock");
-  const std::array labels = {&view.tallies.easy, &view.tallies.normal, &view.tallies.hard};
-  for (size_t group = 0; group < labels.size(); ++group) {
+  const auto addGroup = [&](Handle<Sprite>& icon, Handle<Label>& count) {
     Node cell = kit::Group(row, "Group").Size(kInnerWidth / 3, 130);
-    view.challengeIcons[group] = kit::Image(cell, "Icon").Size(68).At(0, 26);
-    *labels[group] = kit::Text(cell, "", theme::kStrong).Size(150, 50).At(0, -36);
-  }
-
-  Node description = kit::Group(well, "Description").Hidden();
-  view._difficultyDescriptionBase = description;
-  for (const char* name : kDifficultyNames) {
-    view.difficultyDescriptions.push_back(
-        kit::Text(description, fmt::format("Difficulty_{}_Description", name), theme::kCaption).Fill(16));
-  }
+    icon = kit::Image(cell, "Icon").Size(68).At(0, 26);
+    count = kit::Text(cell, "", theme::kStrong).Size(150, 50).At(0, -36);
+  };
+  addGroup(view._easyChallengesIcon, view._levelsEasyChallengesLabel);
+  addGroup(view._normalChallengesIcon, view._levelsNormalChallengesLabel);
+  addGroup(view._hardChallengesIcon, view._levelsHardChallengesLabel);
+  view._easyChalSpr = ChallengeIcon(Difficulty::Easy);
+  view._normalChalSpr = ChallengeIcon(Difficulty::Normal);
+  view._hardChalSpr = ChallengeIcon(Difficulty::Hard);
+  view._lockedChalSpr = Picture::Icon("lock");
 }
 
-void AddDifficulty(Node parent, mainMenuManager& menu, LevelPanel& panel) {
-  const auto arrow = [&](const char* name, const char* icon, int direction) {
-    kit::IconButton(parent, name, icon).OnClick([&menu, direction] {
-      menu.settings.Step(SETTING_DIFFICULTY, direction);
-    });
+void AddDescriptions(Node well, LevelPanel::View& view) {
+  Node base = kit::Group(well, "Description").Hidden();
+  view._difficultyDescriptionBase = base;
+  const auto add = [&](Difficulty difficulty, Handle<Object>& description, Color& nameColor) {
+    description = kit::Text(base, DifficultyDescriptionKey(difficulty), theme::kCaption).Fill(16);
+    nameColor = Lerp(DifficultyColor(difficulty), kWhite, 0.25f);
   };
-  arrow("Difficulty_Left", "chevron-left", -1);
-  Node middle = kit::CardButton(parent, "Button_DifficultyInfo", {kInnerWidth - 2 * theme::kTouch - 24, theme::kTouch},
+  add(Difficulty::Zen, view._zenDescription, view._zenColor);
+  add(Difficulty::Easy, view._easyDescription, view._easyColor);
+  add(Difficulty::Normal, view._normalDescription, view._normalColor);
+  add(Difficulty::Hard, view._hardDescription, view._hardColor);
+}
+
+void AddDifficulty(Node row, SettingsMenu& settings, LevelPanel& panel) {
+  kit::IconButton(row, "Difficulty_Left", "chevron-left").OnClick([&settings] { settings.ToggleDifficultyLeft(); });
+  Node middle = kit::CardButton(row, "Button_DifficultyInfo", {kInnerWidth - 2 * theme::kTouch - 24, theme::kTouch},
                                 theme::kWell);
   middle.OnClick([&panel] { panel.ToggleDifficultyDescription(); });
   panel.view._currentDifficultyLabelInLevels =
       kit::Text(middle, "", theme::kButtonText).FontSize(36).Fill(16, 8, 56, 16);
   kit::Icon(middle, "information-outline", 40, theme::kMuted).At(kTopRight, -16, -31);
-  std::ranges::transform(kDifficultyColors, panel.view.difficultyColors.begin(),
-                         [](Color color) { return Lerp(color, kWhite, 0.25f); });
-  arrow("Difficulty_Right", "chevron-right", +1);
+  kit::IconButton(row, "Difficulty_Right", "chevron-right").OnClick([&settings] { settings.ToggleDifficultyRight(); });
 }
 
 }  // namespace
@@ -90,9 +91,10 @@ void AddLevelPanel(Node stage, mainMenuManager& menu, LevelPanel& panel, std::fu
       kit::Plate(stage, "LevelPanel").Size(kSideWidth, kStage.y - kPictureHeight - theme::kGap).At(kBottomRight);
   view.title = kit::Text(plate, "", theme::kHeading).Size(kInnerWidth, 64).At(kTop, 0, -18);
   Node well = kit::Well(plate, "Well").Size(kInnerWidth, 160).At(kTop, 0, -94);
-  view.noChallenges = kit::Icon(well, "leaf", 96, kDifficultyColors.back());
+  view.noChallenges = kit::Icon(well, "leaf", 96, DifficultyColor(Difficulty::Zen));
   AddChallenges(well, view);
-  AddDifficulty(kit::Row(plate, "Difficulty", 12).At(kTop, 0, -274), menu, panel);
+  AddDescriptions(well, view);
+  AddDifficulty(kit::Row(plate, "Difficulty", 12).At(kTop, 0, -274), menu.settings, panel);
 
   Node action = kit::Group(plate, "Action").Size(kInnerWidth, 130).At(kBottom, 0, 30);
   view.hint = kit::Text(action, "Menu_ChooseLevel", theme::kStrong).Tint(theme::kMuted).Fill(8);

@@ -50,11 +50,11 @@ void BuildNews(const MenuLayout& layout, Node homeScreen) {
   kit::Icon(pill, "unfold-more", 44, theme::kMuted).At(kBottomRight, -18, 14);
 
   AddEntry(grid, "WinterNews", "News_Winter", WarehousePicture("winter"),
-           [&menu] { menu.season.SpecialWarehouseScreen(); });
+           [&menu] { menu.news.NewsOpenSantaWarehouse(); });
   menu.settings.view.patchNotesHeader =
       AddEntry(grid, "PatchNews", "", ModePicture("rodeo"), [&menu] { menu.home.TogglePatchNotesWindow(); });
-  AddEntry(grid, "CareerNews", "News_Career", WarehousePicture("3"), [&menu] { menu.career.CareerScreen(); });
-  AddEntry(grid, "RateNews", "News_Rate", ModePicture("trials"), [&menu] { menu.review.RateAndReview(); });
+  AddEntry(grid, "CareerNews", "News_Career", WarehousePicture("3"), [&menu] { menu.news.NewsOpenThirdWarehouse(); });
+  AddEntry(grid, "RateNews", "News_Rate", ModePicture("trials"), [&menu] { menu.news.NewsRateTheGame(); });
   BuildPatchNotes(layout);
 }
 

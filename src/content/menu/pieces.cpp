@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace hn::menu_kit {
 
 Page AddPage(const MenuLayout& layout, std::string name, kit::Words title, std::string backButtonName) {
@@ -69,29 +71,32 @@ Node AddButtonProgress(Node parent, mainMenuButton& button) {
   return row;
 }
 
-std::array<Picture, 3> ChallengeIcons(const std::string& icon) {
-  const auto tinted = [&](Difficulty difficulty) {
-    return Picture::Icon(icon, Lerp(kDifficultyColors[static_cast<int>(difficulty)], kWhite, 0.15f));
-  };
-  return {tinted(Difficulty::Easy), tinted(Difficulty::Normal), tinted(Difficulty::Hard)};
+Color DifficultyColor(Difficulty difficulty) {
+  return std::array{theme::kBlue, theme::kRed, theme::kGreen, theme::kPurple}[static_cast<int>(difficulty)];
+}
+
+std::string DifficultyName(Difficulty difficulty) {
+  return std::array{"Normal", "Hard", "Easy", "Zen"}[static_cast<int>(difficulty)];
+}
+
+std::string DifficultyDescriptionKey(Difficulty difficulty) {
+  return fmt::format("Difficulty_{}_Description", DifficultyName(difficulty));
+}
+
+Picture ChallengeIcon(Difficulty difficulty, const std::string& icon) {
+  return Picture::Icon(icon, Lerp(DifficultyColor(difficulty), kWhite, 0.15f));
 }
 
 Totals AddTotals(Node parent, Vec2 wellSize, int columns) {
   Node root = kit::Tiles(parent, "Totals", columns, 16);
-  const auto add = [&](const char* key, Picture picture, Handle<Label>& count) {
+  const auto add = [&](const char* key, Picture picture) -> Totals::Total {
     Node well = kit::Well(root, key).Size(wellSize.x, wellSize.y);
     Node icon = kit::Image(well, "Icon", std::move(picture)).Size(76).At(kTopLeft, 20, 38 - wellSize.y / 2);
     kit::Text(well, key, theme::kCaption).Tint(theme::kMuted).Align(kTopLeft).Size(0, 36).FillX(114, 12).At(0, 26);
-    count = kit::Text(well, "", theme::kHeading).Align(kTopLeft).Size(0, 56).FillX(114, 12).At(0, -18);
-    return icon;
+    return {icon, kit::Text(well, "", theme::kHeading).Align(kTopLeft).Size(0, 56).FillX(114, 12).At(0, -18)};
   };
-  TallyLabels labels;
-  const auto icons = ChallengeIcons();
-  Node star = add("Menu_Stars", kit::art::GoldStar(), labels.stars);
-  const std::array<Handle<Sprite>, 3> challenges = {add("EasyLabel", icons[0], labels.easy),
-                                                    add("NormalLabel", icons[1], labels.normal),
-                                                    add("HardLabel", icons[2], labels.hard)};
-  return {root, star, challenges, labels};
+  return {root, add("Menu_Stars", kit::art::GoldStar()), add("EasyLabel", ChallengeIcon(Difficulty::Easy)),
+          add("NormalLabel", ChallengeIcon(Difficulty::Normal)), add("HardLabel", ChallengeIcon(Difficulty::Hard))};
 }
 
 Node AddLockedNote(Node parent, Vec2 size) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "content/menu/menu_layout.h"
 
 // What several of the menu's screens are made of.
@@ -13,10 +11,6 @@ using kit::Node;
 inline constexpr Vec2 kStage{1840, 870};
 /// Between a card's edge and the picture on it.
 inline constexpr float kFrame = 8;
-
-/// In the order of `Difficulty`.
-inline constexpr std::array kDifficultyColors = {theme::kBlue, theme::kRed, theme::kGreen, theme::kPurple};
-inline constexpr std::array kDifficultyNames = {"Normal", "Hard", "Easy", "Zen"};
 
 struct Page {
   Node screen;  ///< Built hidden.
@@ -52,14 +46,24 @@ Node AddButtonStars(Node parent, mainMenuButton& button, float size, Picture gol
 /// A bar with its percentage, across its parent.
 Node AddButtonProgress(Node parent, mainMenuButton& button);
 
-/// Of the easy, the normal and the hard challenges.
-std::array<Picture, 3> ChallengeIcons(const std::string& icon = "trophy-variant");
+Color DifficultyColor(Difficulty difficulty);
+/// "Zen", "Easy", "Normal" or "Hard".
+std::string DifficultyName(Difficulty difficulty);
+std::string DifficultyDescriptionKey(Difficulty difficulty);
+/// Stands for the challenges of a difficulty.
+Picture ChallengeIcon(Difficulty difficulty, const std::string& icon = "trophy-variant");
 
 struct Totals {
+  struct Total {
+    Node icon;
+    Node count;
+  };
+
   Node root;
-  Node starIcon;
-  std::array<Handle<Sprite>, 3> challengeIcons;
-  TallyLabels labels;
+  Total stars;
+  Total easy;
+  Total normal;
+  Total hard;
 };
 /// A warehouse's stars and challenges, in four wells of that size.
 Totals AddTotals(Node parent, Vec2 wellSize, int columns);

@@ -59,19 +59,22 @@ ModeCard AddModeCard(Node grid, const std::string& name, const char* nameKey, co
   return {button, looks, mode, title, description, lockedText};
 }
 
-void AddExclamation(const ModeCard& card) { card.mode._exclamation = kit::Badge(card.looks.open, "Exclamation"); }
-
-ModeTotal AddTotal(Node look, Handle<Object> exclamation, float height = 22) {
-  Node bar = kit::Bar(look, "Total", theme::kYellow).Size(0, height).FillX(20, 104).At(kBottom, 0, 28);
-  Node percent = kit::Text(bar, "", theme::kCaption).Size(84, 40).On(kBottomRight, 50, height / 2);
-  return {bar, percent, exclamation};
+Node AddExclamation(const ModeCard& card) {
+  Node badge = kit::Badge(card.looks.open, "Exclamation");
+  card.mode._exclamation = badge;
+  return badge;
 }
 
-ModeTotal AddTotal(const ModeCard& card) {
-  AddExclamation(card);
-  const ModeTotal total = AddTotal(card.looks.open, card.mode._exclamation);
-  card.mode._progressBarGo = total.bar->Owner();
-  return total;
+void AddTotal(Node look, Handle<ProgressBar>& bar, Handle<Label>& percent, float height = 22) {
+  Node total = kit::Bar(look, "Total", theme::kYellow).Size(0, height).FillX(20, 104).At(kBottom, 0, 28);
+  bar = total;
+  percent = kit::Text(total, "", theme::kCaption).Size(84, 40).On(kBottomRight, 50, height / 2);
+}
+
+void AddTotal(const ModeCard& card, Handle<ProgressBar>& bar, Handle<Label>& percent, Handle<Object>& exclamation) {
+  exclamation = AddExclamation(card);
+  AddTotal(card.looks.open, bar, percent);
+  card.mode._progressBarGo = bar->Owner();
 }
 
 Node AddCareerCard(Node stage, CareerMenu& career) {
@@ -94,7 +97,8 @@ Node AddCareerCard(Node stage, CareerMenu& career) {
       .Align(kTop);
   kit::ButtonFace(card, "Face", "PlayLabel", "play", theme::kYellow).Size(0, 120).FillX(24, 24).At(kBottom, 0, 32);
   Node totalRow = kit::Group(card, "TotalRow").Size(0, 60).FillX(8, 8).At(kBottom, 0, 140);
-  career.view.total = AddTotal(totalRow, kit::Badge(card, "Exclamation"), 26);
+  AddTotal(totalRow, career.view._starsProgressBar, career.view._starsProgressBarLabel, 26);
+  career.view._careerExclamation = kit::Badge(card, "Exclamation");
   return card.OnClick([&career] { career.CareerScreen(); });
 }
 
@@ -102,7 +106,7 @@ void AddSeasonCard(Node grid, SeasonMenu& season) {
   const ModeCard card = AddModeCard(grid, "Event", "SpecialEventLabel", WarehousePicture("winter"),
                                     [&season] { season.SpecialWarehouseScreen(); });
   card.lockedText.Get<Label>().SetKey("Mode_Event_Closed");
-  AddExclamation(card);
+  season.view._specialWarehouseExclamation = AddExclamation(card);
 
   auto& look = card.button->Add<SeasonalWarehouseButton>();
   Node window = card.looks.open["Window"];
@@ -113,41 +117,46 @@ void AddSeasonCard(Node grid, SeasonMenu& season) {
 
   season.view._specialWarehouseButton = card.mode;
   season.view._seasonalWarehouseButton = look;
-  season.view._specialWarehouseNames.push_back(card.name);
-  season.view._specialWarehouseEndTimerLabels.push_back(card.description);
+  season.view.nameOnButton = card.name;
+  season.view._specialWarehouseEndTimerLabel = card.description;
 }
 
-void AddModeCards(Node grid, mainMenuManager& menu) {
-  const auto licensed = [&](LicensedMode mode, const ModeCard& card) {
-    menu.play.view.modes[static_cast<int>(mode)] = {card.mode, card.lockedText};
-    return card;
-  };
+void AddTrainingCard(Node grid, TrainingMenu& training) {
+  const ModeCard card = AddModeCard(grid, "Training", "TrainingLabel", ModePicture("training"),
+                                    [&training] { training.TrainingScreen(); });
+  card.mode.UnlockedAtStart = true;
+  TrainingMenu::View& view = training.view;
+  AddTotal(card, view._trainingStarsProgressBar, view._trainingStarsCountLabel, view._trainingExclamation);
+}
 
-  const ModeCard training = AddModeCard(grid, "Training", "TrainingLabel", ModePicture("training"),
-                                        [&menu] { menu.training.TrainingScreen(); });
-  training.mode.UnlockedAtStart = true;
-  menu.training.view.total = AddTotal(training);
+void AddLicensedCards(Node grid, mainMenuManager& menu) {
+  PlayMenu::View& view = menu.play.view;
 
-  AddSeasonCard(grid, menu.season);
-  AddModeCard(grid, "Daily", "DailyDeliveryLabel", ModePicture("daily"), [&menu] {
-    menu.launcher.DailyDeliveryStart();
-  }).mode.UnlockedAtStart = true;
+  const ModeCard rodeo =
+      AddModeCard(grid, "Rodeo", "ForkliftRodeoGameMode", ModePicture("rodeo"), [&menu] { menu.rodeo.RodeoScreen(); });
+  view._RodeoButton = rodeo.mode;
+  view._requiredLevelToUnlockLabel = rodeo.lockedText;
+  AddTotal(rodeo, menu.rodeo.view._rodeoStarsProgressBar, menu.rodeo.view._rodeoStarsCountLabel,
+           menu.rodeo.view._rodeoExclamation);
 
-  menu.rodeo.view.total =
-      AddTotal(licensed(LicensedMode::Rodeo, AddModeCard(grid, "Rodeo", "ForkliftRodeoGameMode", ModePicture("rodeo"),
-                                                         [&menu] { menu.rodeo.RodeoScreen(); })));
-  menu.survival.view.total = AddTotal(
-      licensed(LicensedMode::Survival, AddModeCard(grid, "Survival", "SurvivalModeLabel", ModePicture("survival"),
-                                                   [&menu] { menu.survival.SurvivalScreen(); })));
-  AddExclamation(
-      licensed(LicensedMode::RandomDelivery, AddModeCard(grid, "Random", "RandomDeliveryMode", ModePicture("random"),
-                                                         [&menu] { menu.launcher.RandomDeliveryStart(); })));
-  AddExclamation(licensed(LicensedMode::Sandbox, AddModeCard(grid, "Sandbox", "SandboxLabel", ModePicture("sandbox"),
-                                                             [&menu] { menu.launcher.SandboxStart(); })));
+  const ModeCard survival = AddModeCard(grid, "Survival", "SurvivalModeLabel", ModePicture("survival"),
+                                        [&menu] { menu.survival.SurvivalScreen(); });
+  view._SurvivalButton = survival.mode;
+  view._requiredLevelToUnlockLabelSurvival = survival.lockedText;
+  AddTotal(survival, menu.survival.view._survivalStarsProgressBar, menu.survival.view._survivalStarsCountLabel,
+           menu.survival.view._survivalExclamation);
 
-  AddModeCard(grid, "Trials", "TrialsLabel", ModePicture("trials"), [&menu] {
-    menu.play.TrialsScreen();
-  }).mode.UnlockedAtStart = menu.context.options._trialsGameModeAvailable;
+  const ModeCard random = AddModeCard(grid, "Random", "RandomDeliveryMode", ModePicture("random"),
+                                      [&menu] { menu.launcher.RandomDeliveryStart(); });
+  view._RandomButton = random.mode;
+  view._requiredLevelToUnlockLabelRandom = random.lockedText;
+  view._randomExclamation = AddExclamation(random);
+
+  const ModeCard sandbox =
+      AddModeCard(grid, "Sandbox", "SandboxLabel", ModePicture("sandbox"), [&menu] { menu.launcher.SandboxStart(); });
+  view._SandboxButton = sandbox.mode;
+  view._requiredLevelToUnlockLabelSandbox = sandbox.lockedText;
+  view._sandboxExclamation = AddExclamation(sandbox);
 }
 
 }  // namespace
@@ -158,7 +167,14 @@ void BuildPlayScreen(const MenuLayout& layout) {
   menu.context.screens.view._PlayScreen = page.screen;
   Node career = AddCareerCard(page.stage, menu.career);
   Node grid = kit::Tiles(page.stage, "Modes", 4).At(kTopRight);
-  AddModeCards(grid, menu);
+  AddTrainingCard(grid, menu.training);
+  AddSeasonCard(grid, menu.season);
+  AddModeCard(grid, "Daily", "DailyDeliveryLabel", ModePicture("daily"), [&menu] {
+    menu.launcher.DailyDeliveryStart();
+  }).mode.UnlockedAtStart = true;
+  AddLicensedCards(grid, menu);
+  menu.play.view._TrialsButton =
+      AddModeCard(grid, "Trials", "TrialsLabel", ModePicture("trials"), [&menu] { menu.play.TrialsScreen(); }).mode;
 
   // Not on the screen itself, so that leaving the screen cannot strand its cards half way.
   auto& slideIn = layout.pages->Add<GridSlideIn>();

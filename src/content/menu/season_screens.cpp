@@ -13,12 +13,15 @@ constexpr float kPlateWidth = 620;
 constexpr std::array<std::uint32_t, kSeasonCount> kSeasonColors = {0xD96BA5, 0x1FA9C4, 0x7A45B5, 0xCC4040};
 constexpr std::array kSeasonChallengeIcons = {"flower", "beach", "ghost", "gift"};
 
-SeasonalWarehouseButton::Look LookOf(int season) {
+void AddLook(SeasonalWarehouseButton& look, int season) {
   const std::string star = fmt::format("art/hud/star_{}.png", kSeasonalWarehouses[season].scene);
-  return {.color = Color::Hex(kSeasonColors[season]),
-          .star = Picture::File(star),
-          .starLocked = Picture::File(star, theme::kInk.WithAlpha(0.6f)),
-          .challengeIcons = ChallengeIcons(kSeasonChallengeIcons[season])};
+  look.seasonalColors[season] = Color::Hex(kSeasonColors[season]);
+  look.starsSeasinalIcons[season] = look.starsSeasinalIconsSmall[season] = Picture::File(star);
+  look.starsSeasinalIconsLocked[season] = look.starsSeasinalIconsSmallLocked[season] =
+      Picture::File(star, theme::kInk.WithAlpha(0.6f));
+  look.easyChallengesSeasinalIcons[season] = ChallengeIcon(Difficulty::Easy, kSeasonChallengeIcons[season]);
+  look.normalChallengesSeasinalIcons[season] = ChallengeIcon(Difficulty::Normal, kSeasonChallengeIcons[season]);
+  look.hardChallengesSeasinalIcons[season] = ChallengeIcon(Difficulty::Hard, kSeasonChallengeIcons[season]);
 }
 
 /// One picture a season, of which the running one's shows.
@@ -38,15 +41,20 @@ void BuildFrontPage(const MenuLayout& layout, SeasonalWarehouseButton& look) {
 
   constexpr float kInner = kPlateWidth - 64;
   Node plate = kit::Plate(page.stage, "Details").Size(kPlateWidth, kStage.y).At(kTopRight);
-  season.view._specialWarehouseNames.push_back(
-      kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24));
-  season.view._specialWarehouseEndTimerLabels.push_back(
-      kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104));
+  season.view._specialWarehouseName =
+      kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24);
+  season.view._specialWarehouseEndTimerLabel2 =
+      kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104);
   const Totals totals = AddTotals(plate, {kInner, 116}, 1);
   totals.root.At(kTop, 0, -170);
-  season.view.totals = totals.labels;
-  look.starsCollectedIcon = totals.starIcon;
-  look.challengesIcons = totals.challengeIcons;
+  season.view._treesLabel = totals.stars.count;
+  season.view._specialEasyChallengesLabel = totals.easy.count;
+  season.view._specialNormalChallengesLabel = totals.normal.count;
+  season.view._specialHardChallengesLabel = totals.hard.count;
+  look.starsCollectedIcon = totals.stars.icon;
+  look.easyChallengesIcon = totals.easy.icon;
+  look.normalChallengesIcon = totals.normal.icon;
+  look.hardChallengesIcon = totals.hard.icon;
   kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid")
       .Size(kInner, 130)
       .At(kBottom, 0, 34)
@@ -57,7 +65,7 @@ void BuildLevelList(const MenuLayout& layout, SeasonalWarehouseButton& look) {
   SeasonMenu& season = layout.menu.season;
   const Page page = AddPage(layout, "SpecialWarehouseLevels", "", "Button_BackToSpecialWarehouse");
   layout.menu.context.screens.view._specialWarehouseLevelsScreen = page.screen;
-  season.view._specialWarehouseNames.push_back(page.header["Title"]);
+  season.view._specialWarehouseName2 = page.header["Title"];
   look.seasonsBesideLevels = AddSeasonPictures(AddLevelListPicture(page.stage));
 
   Node grid = AddLevelGrid(page, SPECIAL_LEVELS_LAST_INDEX);
@@ -75,7 +83,7 @@ void BuildLevelList(const MenuLayout& layout, SeasonalWarehouseButton& look) {
 
 void BuildSeasonScreens(const MenuLayout& layout) {
   SeasonalWarehouseButton& look = *layout.menu.season.view._seasonalWarehouseButton;
-  for (int season = 0; season < kSeasonCount; ++season) look.looks[season] = LookOf(season);
+  for (int season = 0; season < kSeasonCount; ++season) AddLook(look, season);
   BuildFrontPage(layout, look);
   BuildLevelList(layout, look);
 }

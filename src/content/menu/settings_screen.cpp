@@ -11,10 +11,12 @@ constexpr float kTabHeight = (kStage.y - 3 * theme::kGap) / 4;
 constexpr float kRowHeight = (kStage.y - 4 * theme::kGap) / 5;
 
 struct SettingRow {
-  PlayerSetting setting;
   /// Names the row, and after "UI_Settings_" its title's key.
   const char* name;
   const char* icon;
+  Handle<Label>& value;
+  void (SettingsMenu::*left)();
+  void (SettingsMenu::*right)();
 };
 
 struct SettingsPage {
@@ -23,29 +25,35 @@ struct SettingsPage {
   std::vector<SettingRow> rows;
 };
 
-std::vector<SettingsPage> Pages() {
+std::vector<SettingsPage> Pages(SettingsMenu::View& view) {
+  using S = SettingsMenu;
   return {
       {"General",
        "tune",
-       {{SETTING_SFX_LEVEL, "SoundEffects", "volume-high"},
-        {SETTING_MUSIC_LEVEL, "Music", "music-note"},
-        {SETTING_LANGUAGE, "Language", "earth"},
-        {SETTING_QUALITY, "Quality", "monitor"},
-        {SETTING_FRAME_RATE, "FrameRate", "speedometer"}}},
+       {{"SoundEffects", "volume-high", view._currentSoundEffectsLabel, &S::SoundEffectsDown, &S::SoundEffectsUp},
+        {"Music", "music-note", view._currentMusicLabel, &S::MusicDown, &S::MusicUp},
+        {"Language", "earth", view._currentLanguageLabel, &S::ChangeLanguageLeft, &S::ChangeLanguageRight},
+        {"Quality", "monitor", view._currentQualityLabel, &S::ToggleQualityLeft, &S::ToggleQualityRight},
+        {"FrameRate", "speedometer", view._currentFPSLabel, &S::ToggleFPSLeft, &S::ToggleFPSRight}}},
       {"Controls",
        "gamepad-variant",
-       {{SETTING_CONTROLS_MODE, "Controls", "steering"},
-        {SETTING_WHEEL_SENSITIVITY, "WheelRange", "rotate-right"},
-        {SETTING_WHEEL_FREE_ROTATE, "WheelFreeRotate", "backup-restore"},
-        {SETTING_INVERT_FORKS, "InvertForks", "swap-vertical"},
-        {SETTING_LEFT_HAND_MODE, "LeftHandMode", "swap-horizontal"}}},
+       {{"Controls", "steering", view._currentControlsLabel, &S::ToggleControlsLeft, &S::ToggleControlsRight},
+        {"WheelRange", "rotate-right", view._currentSensitivityLabel, &S::XSteeringSensitivityLeft,
+         &S::XSteeringSensitivityRight},
+        {"WheelFreeRotate", "backup-restore", view._wheelFreeRotateLabel, &S::ToggleWheelFreeRotate,
+         &S::ToggleWheelFreeRotate},
+        {"InvertForks", "swap-vertical", view._currentInvertYAxisLabel, &S::ToggleInvertYAxis, &S::ToggleInvertYAxis},
+        {"LeftHandMode", "swap-horizontal", view._leftHandModeLabel, &S::ToggleLeftHandMode, &S::ToggleLeftHandMode}}},
       {"Gameplay",
        "forklift",
-       {{SETTING_DIFFICULTY, "Difficulty", "fire"},
-        {SETTING_DEFAULT_CAMERA, "DefaultCamera", "video"},
-        {SETTING_STEERING_TRAJECTORY, "SteeringTrajectory", "road-variant"},
-        {SETTING_SKIP_PARKING, "SkipParking", "parking"},
-        {SETTING_HYDRAULICS_SPEED, "HydraulicsSpeed", "gauge"}}},
+       {{"Difficulty", "fire", view._currentDifficultyLabel, &S::ToggleDifficultyLeft, &S::ToggleDifficultyRight},
+        {"DefaultCamera", "video", view._currentDefaultCameraLabel, &S::ChangeDefaultCameraLeft,
+         &S::ChangeDefaultCameraRight},
+        {"SteeringTrajectory", "road-variant", view._currentSteeringTrajectoryLabel, &S::ToggleSteeringTrajectory,
+         &S::ToggleSteeringTrajectory},
+        {"SkipParking", "parking", view._currentSkipParkingLabel, &S::ToggleSkipParking, &S::ToggleSkipParking},
+        {"HydraulicsSpeed", "gauge", view._currentHydraulicsSpeedLabel, &S::HydraulicsSpeedLeft,
+         &S::HydraulicsSpeedRight}}},
       {"Data", "cloud", {}},
   };
 }
@@ -67,9 +75,9 @@ void AddTab(Node column, SettingsMenu& settings, const SettingsPage& page) {
 void AddRow(Node column, SettingsMenu& settings, const SettingRow& row) {
   const kit::StepperParts parts = kit::StepperRow(column, row.name, std::string("UI_Settings_") + row.name, row.icon);
   parts.root.Size(kPageWidth, kRowHeight);
-  parts.previous.OnClick([&settings, setting = row.setting] { settings.Step(setting, -1); });
-  parts.next.OnClick([&settings, setting = row.setting] { settings.Step(setting, +1); });
-  settings.view.valueLabels[row.setting] = parts.value;
+  parts.previous.OnClick([&settings, left = row.left] { (settings.*left)(); });
+  parts.next.OnClick([&settings, right = row.right] { (settings.*right)(); });
+  row.value = parts.value;
 }
 
 void AddPageArrows(Node header, SettingsMenu& settings) {
@@ -114,10 +122,11 @@ Node BuildSettingsScreen(const MenuLayout& layout) {
   SettingsMenu& settings = layout.menu.settings;
   const Page screen = AddPage(layout, "SettingsScreen", "SettingsLabel", "Button_BackToHome");
   layout.menu.context.screens.view._SettingsScreen = screen.screen;
+  settings.view._localizationLanguages = kLanguages;
   AddPageArrows(screen.header, settings);
 
   Node tabs = kit::Column(screen.stage, "Tabs").At(kTopLeft);
-  for (const SettingsPage& page : Pages()) {
+  for (const SettingsPage& page : Pages(settings.view)) {
     AddTab(tabs, settings, page);
     Node rows = kit::Column(screen.stage, std::string("Page_") + page.name).At(kTopRight).FadeIn().Hidden();
     settings.view._settingsPages.push_back(rows);

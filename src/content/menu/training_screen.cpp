@@ -51,7 +51,7 @@ void AddCategoryTab(Node column, TrainingMenu& training, int index) {
   training.view._trainingCategoryButtons.push_back(widget);
 }
 
-void AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) {
+trainingLevelButton& AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) {
   const Category& category = kCategories[categoryIndex];
   const int number = categoryIndex * kLessonsPerCategory + index;
   Node button = kit::BareButton(grid, std::to_string(number), kLessonSize);
@@ -81,7 +81,7 @@ void AddLesson(Node grid, TrainingMenu& training, int categoryIndex, int index) 
   lesson.buttonName = kit::Text(well, fmt::format("Lesson{}Name", number), theme::kStrong).Fill(14, 4, 14, 4);
   lesson._selectedLabelColor = theme::kYellow;
   button.OnClick([&training](Object& tapped) { training.SelectTrainingLevel(tapped); });
-  training.view._trainingLevelButtons.push_back(lesson);
+  return lesson;
 }
 
 }  // namespace
@@ -92,11 +92,16 @@ void BuildTrainingScreen(const MenuLayout& layout) {
   layout.menu.context.screens.view._TrainingScreen = page.screen;
 
   Node tabs = kit::Column(page.stage, "Categories").At(kTopLeft);
+  const std::array lessons = {&training.view._trainingLevelButtons_Driving,
+                              &training.view._trainingLevelButtons_Pallets,
+                              &training.view._trainingLevelButtons_Challenges};
   for (int category = 0; category < kTrainingCategories; ++category) {
     AddCategoryTab(tabs, training, category);
     Node grid = kit::Tiles(page.stage, "Lessons", 3).At(kTopRight).FadeIn().Hidden();
     training.view._trainingCategoryGrids.push_back(grid);
-    for (int index = 0; index < kLessonsPerCategory; ++index) AddLesson(grid, training, category, index);
+    for (int index = 0; index < kLessonsPerCategory; ++index) {
+      lessons[category]->push_back(AddLesson(grid, training, category, index));
+    }
   }
 
   const StartBar bar = AddStartBar(page.stage, kRightWidth, [&training] { training.StartTrainingLevel(); });

@@ -86,8 +86,7 @@ void ForkliftDisplay::PlayForkliftSwapFx_ScalePunch(int forkliftId, std::functio
 }
 
 void ForkliftDisplay::PlayDriverSwapFx_ScalePunch(std::function<void()> doSwap, float outTime, float inTime) const {
-  Object* model = view._driverInMenu ? &view._driverInMenu->Child(0) : nullptr;
-  PlayScalePunch(model, view.baseScale, std::move(doSwap), outTime, inTime);
+  PlayScalePunch(view._driverInMenuMesh, view.baseScale, std::move(doSwap), outTime, inTime);
 }
 
 void ForkliftDisplay::Play(std::string_view move) const {

@@ -38,8 +38,9 @@ public:
     /// What only the home screen shows: the loot pallet.
     Handle<Object> _mainMenuItems;
 
-    /// The operator's place. Its first child is the model.
+    /// The operator's place, and the model that stands in it.
     Handle<Object> _driverInMenu;
+    Handle<Object> _driverInMenuMesh;
     Handle<CustomizationComponent> _driverCustomizationComponent;
     Vec3 _driverMainMenuPositon{0};
     Vec3 driverCustomizationPosition{0};

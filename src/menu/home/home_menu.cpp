@@ -83,10 +83,19 @@ void HomeMenu::QuitApplication() const {
 }
 
 void HomeMenu::CheckForGamepad() {
-  const bool connected = Input().IsGamepadConnected();
-  if (std::exchange(_gamepadControlsActivated, connected) == connected) return;
-  SetAllShown(view.AllGamepadIcons, connected);
-  log::Info("{} gamepad controls", connected ? "Activating" : "Deactivating");
+  Input().IsGamepadConnected() ? GamepadControlsActivate() : GamepadControlsDeactivate();
+}
+
+void HomeMenu::GamepadControlsActivate() {
+  if (std::exchange(_gamepadControlsActivated, true)) return;
+  SetAllShown(view.AllGamepadIcons, true);
+  log::Info("Activating gamepad controls");
+}
+
+void HomeMenu::GamepadControlsDeactivate() {
+  if (!std::exchange(_gamepadControlsActivated, false)) return;
+  SetAllShown(view.AllGamepadIcons, false);
+  log::Info("Deactivating gamepad controls");
 }
 
 void HomeMenu::RemoveOnlineEntries() const {

@@ -45,6 +45,9 @@ public:
   void RemoveOnlineEntries() const;
 
 private:
+  void GamepadControlsActivate();
+  void GamepadControlsDeactivate();
+
   MenuContext& _menu;
   ForkliftDisplay& _display;
   NewsSection& _news;

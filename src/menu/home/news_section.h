@@ -1,6 +1,8 @@
 #pragma once
 
-#include "menu/menu_screens.h"
+#include "menu/lists/career_menu.h"
+#include "menu/lists/season_menu.h"
+#include "menu/prompts/review_flow.h"
 
 namespace hn {
 
@@ -10,7 +12,12 @@ public:
   /// Its children are the entries, and the button named "Hide/ShowButton".
   Handle<Object> _newsGrid;
 
-  explicit NewsSection(MenuScreens& screens) : _screens(screens) {}
+  NewsSection(MenuScreens& screens, CareerMenu& career, SeasonMenu& season, ReviewFlow& review)
+      : _screens(screens), _career(career), _season(season), _review(review) {}
+
+  void NewsOpenThirdWarehouse() { _career.CareerScreen(); }
+  void NewsOpenSantaWarehouse() { _season.SpecialWarehouseScreen(); }
+  void NewsRateTheGame() { _review.RateAndReview(); }
 
   void ToggleNewsSection();
   void HideNewsSectionIfItWasHiddenBefore() const;
@@ -24,6 +31,9 @@ private:
   void ShowEntries(bool shown) const;
 
   MenuScreens& _screens;
+  CareerMenu& _career;
+  SeasonMenu& _season;
+  ReviewFlow& _review;
 };
 
 }  // namespace hn

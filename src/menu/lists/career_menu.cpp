@@ -45,7 +45,8 @@ void CareerMenu::SetupStarsForWarehouse(int warehouse) {
   Tally tally;
   for (const LevelRef& level : levels) AddLevelProgressAndChallenges(tally, RecordOf(level.LevelId));
   const int count = static_cast<int>(levels.size());
-  view.warehouseTallies.Show(tally, count);
+  ShowTally(tally, count, *view._warehouseStarsLabel, *view._warehouseEasyChallengesLabel,
+            *view._warehouseNormalChallengesLabel, *view._warehouseHardChallengesLabel);
   view._warehouseButtons[warehouse]->UpdateButtonProgress(WholePercent(tally.Points(), FullTally(count).Points()));
 }
 
@@ -54,13 +55,14 @@ bool CareerMenu::IsWarehouseOpen(int warehouse) const {
 }
 
 void CareerMenu::SetupWarehouseLocks() {
+  LockAll(view._warehouseButtons);
   for (int warehouse = 0; warehouse < kWarehouseCount; ++warehouse) {
-    view._warehouseButtons[warehouse]->SetOpen(IsWarehouseOpen(warehouse));
+    if (IsWarehouseOpen(warehouse)) UnlockWarehouse(warehouse);
   }
 }
 
 void CareerMenu::SetupLevelLocks() {
-  for (const auto& button : view._levelsButtons) button->SetOpen(true);
+  for (int index = 0; index < std::ssize(view._levelsButtons); ++index) UnlockLevel(index);
 }
 
 void CareerMenu::SetupStarsForAllLevels() {
@@ -71,7 +73,7 @@ int CareerMenu::GetCurrentTotalStars() {
   const int stars = CareerStars();
   const int most = FullTally(CAMPAIGN_LEVELS_MAX).stars;
   Player().run._previousStars = static_cast<float>(stars);
-  view.total.Show(stars, most);
+  ShowModeTotal(stars, most, *view._starsProgressBar, *view._starsProgressBarLabel, *view._careerExclamation);
   view._careerStarsCountLabel->SetText(fmt::format("{}%", WholePercent(stars, most)));
   return stars;
 }
@@ -90,14 +92,14 @@ void CareerMenu::SelectWarehouse(Object& button) {
 void CareerMenu::ShowWarehouse(int warehouse) {
   _selectedWarehouse = warehouse;
   const bool open = IsWarehouseOpen(warehouse);
-  DeselectAll(view._warehouseButtons);
+  DeselectAllWarehouses();
   view._warehouseButtons[warehouse]->Select();
-  ShowOnly(view._warehouseImages, warehouse);
+  Show(view._warehouseImages[warehouse]);
   view._warehouseImages[warehouse]->Get<Sprite>()->color = open ? kWhite : kLockedPictureTint;
   view.warehouseName->SetKey(WarehouseNameKey(warehouse));
 
   SetupStarsForWarehouse(warehouse);
-  SetShown(view.warehouseTotals, open);
+  open ? ShowWarehouseStars() : HideWarehouseStars();
   SetShown(view._warehouseNextButton, open);
   view._warehouseStartToUnlock->SetKey("NotAvailableInAlphaLabel");
   view._warehouseStartToUnlock->Owner().SetActive(!open);
@@ -115,6 +117,11 @@ void CareerMenu::WarehouseScreen() {
 void CareerMenu::SelectWarehouseAndOpen(int warehouse) {
   _selectedWarehouse = warehouse;
   WarehouseScreen();
+}
+
+void CareerMenu::DeselectAllWarehouses() const {
+  DeselectAll(view._warehouseButtons);
+  SetAllShown(view._warehouseImages, false);
 }
 
 void CareerMenu::DeselectAllLevels() {

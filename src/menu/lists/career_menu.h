@@ -17,15 +17,22 @@ public:
     Objects _warehouseImages;
     Handle<Label> warehouseName;
     Handle<Object> warehouseTotals;
-    TallyLabels warehouseTallies;
+    Handle<Label> _warehouseStarsLabel;
+    Handle<Label> _warehouseEasyChallengesLabel;
+    Handle<Label> _warehouseNormalChallengesLabel;
+    Handle<Label> _warehouseHardChallengesLabel;
     Handle<Label> _warehouseStartToUnlock;
     Handle<Object> _warehouseNextButton;
 
     /// Named WAREHOUSE_POSITION_ID: "1_9_251".
     MenuButtons _levelsButtons;
 
-    ModeTotal total;
     Handle<Label> _careerStarsCountLabel;
+
+    // On the play screen.
+    Handle<ProgressBar> _starsProgressBar;
+    Handle<Label> _starsProgressBarLabel;
+    Handle<Object> _careerExclamation;
   } view;
   LevelPanel panel;
 
@@ -51,9 +58,14 @@ private:
   void SelectWarehouseDefault() { ShowWarehouse(0); }
   void ShowWarehouse(int warehouse);
   void SetupStarsForWarehouse(int warehouse);
+  void ShowWarehouseStars() const { Show(view.warehouseTotals); }
+  void HideWarehouseStars() const { Hide(view.warehouseTotals); }
   void SetupWarehouseLocks();
+  void UnlockWarehouse(int index) const { view._warehouseButtons[index]->SetOpen(true); }
   void SetupLevelLocks();
+  void UnlockLevel(int index) const { view._levelsButtons[index]->SetOpen(true); }
   void SetupStarsForAllLevels();
+  void DeselectAllWarehouses() const;
   void DeselectAllLevels();
 
   MenuContext& _menu;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/ui/localization.h"
 #include "menu/rules/setting_choices.h"
 #include "player/player_data_manager.h"
@@ -16,7 +18,10 @@ constexpr std::array kGroupsInPlay = {2, 3, 1, 0};
 
 void LevelPanel::SetupStarsForLevel(int levelId, int number) const {
   view.title->SetText(fmt::format("{} {}", Localize("LevelLabel"), number));
-  view.tallies.Show(TallyOf(RecordOf(levelId)), 1);
+  const Tally tally = TallyOf(RecordOf(levelId));
+  view._levelsEasyChallengesLabel->SetText(fmt::format("{0}/1", tally.easy));
+  view._levelsNormalChallengesLabel->SetText(fmt::format("{0}/3", tally.normal));
+  view._levelsHardChallengesLabel->SetText(fmt::format("{0}/2", tally.hard));
 }
 
 void LevelPanel::Offer(bool open) const {
@@ -37,18 +42,21 @@ void LevelPanel::SetChallengesToDifficulty() const {
   if (!choice) return;
 
   view._currentDifficultyLabelInLevels->SetKey(std::string(choice->label));
-  view._currentDifficultyLabelInLevels->color = view.difficultyColors[difficulty];
-  ShowOnly(view.difficultyDescriptions, difficulty);
+  const std::array colors = {view._normalColor, view._hardColor, view._easyColor, view._zenColor};
+  view._currentDifficultyLabelInLevels->color = colors[difficulty];
+  ShowOnly({view._normalDescription, view._hardDescription, view._easyDescription, view._zenDescription}, difficulty);
 
   const int groups = kGroupsInPlay[difficulty];
   const bool described = IsShown(view._difficultyDescriptionBase);
   SetShown(view._challengesGridBase, groups > 0 && !described);
   SetShown(view.noChallenges, groups == 0 && !described);
-  for (int group = 0; group < std::ssize(view.challengeIcons); ++group) {
-    Sprite& icon = *view.challengeIcons[group];
-    icon.picture = group < groups ? view.challengeSprites[group] : view._lockedChalSpr;
-    icon.color = kWhite.WithAlpha(group < groups ? 1 : 0.3f);
-  }
+  const auto show = [this](Sprite& icon, const Picture& picture, bool inPlay) {
+    icon.picture = inPlay ? picture : view._lockedChalSpr;
+    icon.color = kWhite.WithAlpha(inPlay ? 1 : 0.3f);
+  };
+  show(*view._easyChallengesIcon, view._easyChalSpr, groups >= 1);
+  show(*view._normalChallengesIcon, view._normalChalSpr, groups >= 2);
+  show(*view._hardChallengesIcon, view._hardChalSpr, groups >= 3);
 }
 
 void LevelPanel::ToggleDifficultyDescription() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "menu/lists/saved_progress.h"
 #include "menu/widgets/parts.h"
 #include "player/level_ids.h"
@@ -17,20 +15,30 @@ public:
     Handle<Object> hint;  ///< In the start button's place while no level is chosen.
     Handle<Object> _levelsStartButton;
     Handle<Object> _infoLevelLocked;
-    TallyLabels tallies;
+    Handle<Label> _levelsEasyChallengesLabel;
+    Handle<Label> _levelsNormalChallengesLabel;
+    Handle<Label> _levelsHardChallengesLabel;
 
     Handle<Object> _challengesGridBase;
     Handle<Object> noChallenges;  ///< In the grid's place on zen.
-    /// Of the easy, the normal and the hard challenges.
-    std::array<Handle<Sprite>, 3> challengeIcons;
-    std::array<Picture, 3> challengeSprites;
+    Handle<Sprite> _easyChallengesIcon;
+    Handle<Sprite> _normalChallengesIcon;
+    Handle<Sprite> _hardChallengesIcon;
+    Picture _easyChalSpr;
+    Picture _normalChalSpr;
+    Picture _hardChalSpr;
     Picture _lockedChalSpr;
 
     Handle<Label> _currentDifficultyLabelInLevels;
     Handle<Object> _difficultyDescriptionBase;
-    /// Both in the order of `Difficulty`.
-    Objects difficultyDescriptions;
-    std::array<Color, 4> difficultyColors;
+    Handle<Object> _zenDescription;
+    Handle<Object> _easyDescription;
+    Handle<Object> _normalDescription;
+    Handle<Object> _hardDescription;
+    Color _zenColor;
+    Color _easyColor;
+    Color _normalColor;
+    Color _hardColor;
   } view;
 
   /// Shows the tallies of the level that stands at `number` in its list.

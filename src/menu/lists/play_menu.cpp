@@ -29,13 +29,18 @@ void PlayMenu::Refresh() {
   _lists.career.GetCurrentTotalStars();
   _lists.season.Refresh();
 
-  for (const LicensedMode mode : kLicensedModes) {
-    const auto& [button, label] = view.modes[static_cast<int>(mode)];
-    button->SetUnlocked(IsOpen(mode));
-    label->SetText(Localize("ReachLicenseLevelToUnlockLabel", LicenceLevelFor(mode)));
-  }
-  if (RecordOf(kRandomLevelId).stars > 0) ButtonOf(LicensedMode::RandomDelivery).HideExclamation();
-  if (RecordOf(kSandboxLevelId).stars > 0) ButtonOf(LicensedMode::Sandbox).HideExclamation();
+  ShowLock(LicensedMode::Rodeo, *view._RodeoButton, *view._requiredLevelToUnlockLabel);
+  ShowLock(LicensedMode::Survival, *view._SurvivalButton, *view._requiredLevelToUnlockLabelSurvival);
+  ShowLock(LicensedMode::RandomDelivery, *view._RandomButton, *view._requiredLevelToUnlockLabelRandom);
+  ShowLock(LicensedMode::Sandbox, *view._SandboxButton, *view._requiredLevelToUnlockLabelSandbox);
+  view._TrialsButton->SetUnlocked(_menu.options._trialsGameModeAvailable);
+  SetShown(view._randomExclamation, RecordOf(kRandomLevelId).stars == 0);
+  SetShown(view._sandboxExclamation, RecordOf(kSandboxLevelId).stars == 0);
+}
+
+void PlayMenu::ShowLock(LicensedMode mode, GameModeMenuButton& button, Label& requirement) const {
+  button.SetUnlocked(IsOpen(mode));
+  requirement.SetText(Localize("ReachLicenseLevelToUnlockLabel", LicenceLevelFor(mode)));
 }
 
 }  // namespace hn

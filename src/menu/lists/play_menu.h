@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "menu/lists/career_menu.h"
 #include "menu/lists/rodeo_menu.h"
 #include "menu/lists/season_menu.h"
@@ -14,14 +12,20 @@ namespace hn {
 /// The choice of game mode.
 class PlayMenu {
 public:
-  struct LicensedModeButton {
-    Handle<GameModeMenuButton> button;
-    Handle<Label> _requiredLevelToUnlockLabel;
-  };
-
   struct View {
-    /// In the order of `LicensedMode`.
-    std::array<LicensedModeButton, kLicensedModes.size()> modes;
+    Handle<GameModeMenuButton> _RodeoButton;
+    Handle<GameModeMenuButton> _SurvivalButton;
+    Handle<GameModeMenuButton> _RandomButton;
+    Handle<GameModeMenuButton> _SandboxButton;
+    Handle<GameModeMenuButton> _TrialsButton;
+
+    Handle<Label> _requiredLevelToUnlockLabel;  ///< The rodeo's.
+    Handle<Label> _requiredLevelToUnlockLabelSurvival;
+    Handle<Label> _requiredLevelToUnlockLabelRandom;
+    Handle<Label> _requiredLevelToUnlockLabelSandbox;
+
+    Handle<Object> _randomExclamation;
+    Handle<Object> _sandboxExclamation;
     Handle<GridSlideIn> slideIn;
   } view;
 
@@ -44,7 +48,7 @@ public:
   bool IsOpen(LicensedMode mode) const;
 
 private:
-  GameModeMenuButton& ButtonOf(LicensedMode mode) const { return *view.modes[static_cast<int>(mode)].button; }
+  void ShowLock(LicensedMode mode, GameModeMenuButton& button, Label& requirement) const;
 
   MenuContext& _menu;
   Lists _lists;

@@ -33,7 +33,8 @@ void RodeoMenu::StartRodeoLevel() {
 
 int RodeoMenu::GetCurrentTotalRodeoStars() const {
   const int stars = StarsOfLevels(kRodeoIdBase + 1, kRodeoIdBase + RODEO_LAST_LEVEL);
-  view.total.Show(stars, FullTally(RODEO_LAST_LEVEL).stars);
+  ShowModeTotal(stars, FullTally(RODEO_LAST_LEVEL).stars, *view._rodeoStarsProgressBar, *view._rodeoStarsCountLabel,
+                *view._rodeoExclamation);
   return stars;
 }
 

@@ -15,7 +15,10 @@ public:
     std::vector<Handle<GameModeMenuButton>> _rodeoLevelsButtons;
     MenuButtons _rodeoLevelsButtonsSelectible;
     std::vector<Handle<Label>> _requiredLevelToUnlockLabels;
-    ModeTotal total;
+    // On the play screen.
+    Handle<ProgressBar> _rodeoStarsProgressBar;
+    Handle<Label> _rodeoStarsCountLabel;
+    Handle<Object> _rodeoExclamation;
   } view;
 
   RodeoMenu(MenuContext& menu, LevelLauncher& launcher) : _menu(menu), _launcher(launcher) {}

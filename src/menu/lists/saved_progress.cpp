@@ -29,10 +29,8 @@ void ShowLevelResult(mainMenuButton& button, int levelId) {
   button.SetFullyCompleted(IsFullyCompleted(record));
 }
 
-void TallyLabels::Show(const Tally& done, int levels) const {
-  const auto show = [](Label* label, int part, int whole) {
-    if (label) label->SetText(fmt::format("{}/{}", part, whole));
-  };
+void ShowTally(const Tally& done, int levels, Label& stars, Label& easy, Label& normal, Label& hard) {
+  const auto show = [](Label& label, int part, int whole) { label.SetText(fmt::format("{0}/{1}", part, whole)); };
   const Tally full = FullTally(levels);
   show(stars, done.stars, full.stars);
   show(easy, done.easy, full.easy);
@@ -40,11 +38,11 @@ void TallyLabels::Show(const Tally& done, int levels) const {
   show(hard, done.hard, full.hard);
 }
 
-void ModeTotal::Show(int done, int total) const {
-  percent->SetText(fmt::format("{}%", WholePercent(done, total)));
-  bar->SetValue(static_cast<float>(done) / static_cast<float>(total));
-  bar->Owner().SetActive(done != 0);
-  SetShown(exclamation, done == 0);
+void ShowModeTotal(int done, int total, ProgressBar& bar, Label& percent, Object& exclamation) {
+  percent.SetText(fmt::format("{}%", WholePercent(done, total)));
+  bar.SetValue(static_cast<float>(done) / static_cast<float>(total));
+  bar.Owner().SetActive(done != 0);
+  exclamation.SetActive(done == 0);
 }
 
 }  // namespace hn

@@ -15,23 +15,10 @@ int StarsOfLevels(int firstId, int lastId);
 /// Gives a level button its stars and, with all challenges done, its mark.
 void ShowLevelResult(mainMenuButton& button, int levelId);
 
-/// Labels that read "done/total". Any of them may be missing.
-struct TallyLabels {
-  Handle<Label> stars;
-  Handle<Label> easy;
-  Handle<Label> normal;
-  Handle<Label> hard;
+/// "done/total" of `levels` levels on four labels.
+void ShowTally(const Tally& done, int levels, Label& stars, Label& easy, Label& normal, Label& hard);
 
-  void Show(const Tally& done, int levels) const;
-};
-
-/// How far a game mode is played, on its button of the play screen.
-struct ModeTotal {
-  Handle<ProgressBar> bar;
-  Handle<Label> percent;
-  Handle<Object> exclamation;  ///< Until the mode has been tried.
-
-  void Show(int done, int total) const;
-};
+/// How far a game mode is played, on its button of the play screen. The exclamation shows until it has been tried.
+void ShowModeTotal(int done, int total, ProgressBar& bar, Label& percent, Object& exclamation);
 
 }  // namespace hn

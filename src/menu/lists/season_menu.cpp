@@ -7,20 +7,27 @@ namespace hn {
 
 void SeasonMenu::SetSeasonalWarehouse(SeasonId season, std::chrono::local_days end) {
   _currentSeason = season;
+  _specialWarehouseClickable = true;
   _end = end;
-  view._seasonalWarehouseButton->SetSeason(season);
-  for (const auto& label : view._specialWarehouseNames) label->SetKey(std::string(Warehouse().titleKey));
+  SeasonalWarehouseButton& look = *view._seasonalWarehouseButton;
+  look.SetSeason(season);
+  for (const auto& label : {view.nameOnButton, view._specialWarehouseName, view._specialWarehouseName2}) {
+    label->SetKey(std::string(Warehouse().titleKey));
+  }
   view._specialWarehouseButton->Unlock();
   Refresh();
-  panel.view.challengeSprites = view._seasonalWarehouseButton->looks[season].challengeIcons;
+  panel.view._easyChalSpr = look.easyChallengesSeasinalIcons[season];
+  panel.view._normalChalSpr = look.normalChallengesSeasinalIcons[season];
+  panel.view._hardChalSpr = look.hardChallengesSeasinalIcons[season];
   panel.SetChallengesToDifficulty();
 }
 
 void SeasonMenu::Refresh() const {
-  if (!_currentSeason) return;
-  for (const auto& label : view._specialWarehouseEndTimerLabels)
-    label->SetText(Localize("EndsOnLabel") + " " + DateText(_end));
-  if (RecordOf(LevelId(1)).stars > 0) view._specialWarehouseButton->HideExclamation();
+  if (!_specialWarehouseClickable) return;
+  const std::string endsOn = Localize("EndsOnLabel") + " " + DateText(_end);
+  view._specialWarehouseEndTimerLabel->SetText(endsOn);
+  view._specialWarehouseEndTimerLabel2->SetText(endsOn);
+  SetShown(view._specialWarehouseExclamation, RecordOf(LevelId(1)).stars == 0);
   UpdateSpecialBars();
   SetupSpecialLevelLocks();
   SetupStarsForAllSpecialLevels();
@@ -28,7 +35,7 @@ void SeasonMenu::Refresh() const {
 
 void SeasonMenu::SpecialWarehouseScreen() {
   PlayMenuClick();
-  if (!_currentSeason) return;
+  if (!_specialWarehouseClickable) return;
   Refresh();
   _menu.screens.Open(_menu.screens.view._SpecialWarehouseScreen);
 }
@@ -38,12 +45,13 @@ void SeasonMenu::UpdateSpecialBars() const {
   for (int number = 1; number <= SPECIAL_LEVELS_LAST_INDEX; ++number) {
     AddSeasonalProgressAndChallenges(tally, RecordOf(LevelId(number)));
   }
-  view.totals.Show(tally, SPECIAL_LEVELS_LAST_INDEX);
+  ShowTally(tally, SPECIAL_LEVELS_LAST_INDEX, *view._treesLabel, *view._specialEasyChallengesLabel,
+            *view._specialNormalChallengesLabel, *view._specialHardChallengesLabel);
 }
 
 void SeasonMenu::SpecialWarehouseShowLevels() {
   PlayMenuClick();
-  if (!_currentSeason) return;
+  if (!_specialWarehouseClickable) return;
   DeselectAllSpecialLevels();
   Refresh();
   panel.SetupStarsForLevel(LevelId(1), 1);
@@ -51,8 +59,9 @@ void SeasonMenu::SpecialWarehouseShowLevels() {
 }
 
 void SeasonMenu::SetupSpecialLevelLocks() const {
+  LockAll(view._specialLevelsButtons);
   for (int number = 1; number <= SPECIAL_LEVELS_LAST_INDEX; ++number) {
-    view._specialLevelsButtons[number - 1]->SetOpen(number == 1 || RecordOf(LevelId(number - 1)).stars > 0);
+    if (number == 1 || RecordOf(LevelId(number - 1)).stars > 0) UnlockSpecialLevel(number - 1);
   }
   SetShown(view._specialWinterExclamation, RecordOf(LevelId(1)).stars == 0);
 }

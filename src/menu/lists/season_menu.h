@@ -15,11 +15,23 @@ namespace hn {
 class SeasonMenu {
 public:
   struct View {
+    // On the play screen.
     Handle<GameModeMenuButton> _specialWarehouseButton;
     Handle<SeasonalWarehouseButton> _seasonalWarehouseButton;
-    std::vector<Handle<Label>> _specialWarehouseEndTimerLabels;
-    std::vector<Handle<Label>> _specialWarehouseNames;
-    TallyLabels totals;
+    Handle<Label> nameOnButton;
+    Handle<Label> _specialWarehouseEndTimerLabel;
+    Handle<Object> _specialWarehouseExclamation;
+
+    // The front page.
+    Handle<Label> _specialWarehouseName;
+    Handle<Label> _specialWarehouseEndTimerLabel2;
+    Handle<Label> _treesLabel;  ///< The season's stars.
+    Handle<Label> _specialEasyChallengesLabel;
+    Handle<Label> _specialNormalChallengesLabel;
+    Handle<Label> _specialHardChallengesLabel;
+
+    // The list.
+    Handle<Label> _specialWarehouseName2;
 
     /// Named "1" to "12".
     MenuButtons _specialLevelsButtons;
@@ -32,7 +44,9 @@ public:
 
   /// Opens the season's warehouse, which says that it closes on `end`.
   void SetSeasonalWarehouse(SeasonId season, std::chrono::local_days end);
-  std::optional<SeasonId> CurrentSeason() const { return _currentSeason; }
+  std::optional<SeasonId> CurrentSeason() const {
+    return _specialWarehouseClickable ? std::optional(_currentSeason) : std::nullopt;
+  }
 
   /// Neither opens out of season.
   void SpecialWarehouseScreen();
@@ -46,16 +60,18 @@ public:
   void Refresh() const;
 
 private:
-  const SeasonalWarehouse& Warehouse() const { return kSeasonalWarehouses[_currentSeason.value()]; }
+  const SeasonalWarehouse& Warehouse() const { return kSeasonalWarehouses[_currentSeason]; }
   int LevelId(int number) const { return Warehouse().GetSpecialBase() + number; }
   void UpdateSpecialBars() const;
   void SetupSpecialLevelLocks() const;
+  void UnlockSpecialLevel(int index) const { view._specialLevelsButtons[index]->SetOpen(true); }
   void SetupStarsForAllSpecialLevels() const;
   void DeselectAllSpecialLevels();
 
   MenuContext& _menu;
   LevelLauncher& _launcher;
-  std::optional<SeasonId> _currentSeason;
+  bool _specialWarehouseClickable = false;
+  SeasonId _currentSeason = kEaster;
   std::chrono::local_days _end;
   int _selectedSpecialLevel = -1;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 
 #include "core/start_order.h"
@@ -34,7 +33,17 @@ public:
   int StartOrder() const override { return start_order::kSeasonCalendar; }
 
 private:
-  std::optional<std::array<SeasonWindow, kSeasonCount>> ParseWindows() const;
+  /// False, with an error logged, when a text is no date.
+  bool ParseDates();
+
+  DayOfYear Easter_StartDate;
+  DayOfYear Easter_EndDate;
+  DayOfYear Summer_StartDate;
+  DayOfYear Summer_EndDate;
+  DayOfYear Haloween_StartDate;
+  DayOfYear Haloween_EndDate;
+  DayOfYear Winter_StartDate;
+  DayOfYear Winter_EndDate;
 };
 
 }  // namespace hn

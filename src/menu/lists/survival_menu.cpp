@@ -19,11 +19,11 @@ void SurvivalMenu::SurvivalScreen() {
 }
 
 void SurvivalMenu::PrepareSurvivalScreen() const {
-  for (int number = 1; number <= SURVIVAL_LAST_LEVEL; ++number) {
-    const int levelId = kSurvivalIdBase + number;
-    mainMenuButton& button = *view._survivalLevelsButtons[number - 1];
-    button.SetOpen(number == 1 || RecordOf(levelId - 1).stars > 0);
-    button.SetStars(RecordOf(levelId).stars);
+  LockAll(view._survivalLevelsButtons);
+  for (int index = 0; index < SURVIVAL_LAST_LEVEL; ++index) {
+    const int levelId = kSurvivalIdBase + index + 1;
+    if (index == 0 || RecordOf(levelId - 1).stars > 0) UnlockSurvivalLevel(index);
+    view._survivalLevelsButtons[index]->SetStars(RecordOf(levelId).stars);
   }
 }
 
@@ -48,7 +48,8 @@ void SurvivalMenu::StartSurvivalLevel() {
 
 int SurvivalMenu::GetCurrentTotalSurvivalStars() const {
   const int stars = StarsOfLevels(kSurvivalIdBase + 1, kSurvivalIdBase + SURVIVAL_LAST_LEVEL);
-  view.total.Show(stars, FullTally(SURVIVAL_LAST_LEVEL).stars);
+  ShowModeTotal(stars, FullTally(SURVIVAL_LAST_LEVEL).stars, *view._survivalStarsProgressBar,
+                *view._survivalStarsCountLabel, *view._survivalExclamation);
   return stars;
 }
 

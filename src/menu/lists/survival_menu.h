@@ -15,7 +15,10 @@ public:
     Handle<Object> _survivalLevelStartButton;
     Handle<Object> _survivalLevelStartButtonInfo;
     Handle<Label> chosenWarehouse;
-    ModeTotal total;
+    // On the play screen.
+    Handle<ProgressBar> _survivalStarsProgressBar;
+    Handle<Label> _survivalStarsCountLabel;
+    Handle<Object> _survivalExclamation;
   } view;
 
   SurvivalMenu(MenuContext& menu, LevelLauncher& launcher) : _menu(menu), _launcher(launcher) {}
@@ -32,6 +35,8 @@ public:
   int GetCurrentTotalSurvivalStars() const;
 
 private:
+  void UnlockSurvivalLevel(int index) const { view._survivalLevelsButtons[index]->SetOpen(true); }
+
   MenuContext& _menu;
   LevelLauncher& _launcher;
   int _selectedSurvivalLevel = -1;

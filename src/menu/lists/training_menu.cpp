@@ -24,11 +24,16 @@ void TrainingMenu::PrepareTrainingScreen() const {
   for (int category = 0; category < kTrainingCategories; ++category) SetupTrainingLevelLocks(category);
 }
 
+const TrainingMenu::Lessons& TrainingMenu::LessonsOf(int category) const {
+  if (category == 0) return view._trainingLevelButtons_Driving;
+  return category == 1 ? view._trainingLevelButtons_Pallets : view._trainingLevelButtons_Challenges;
+}
+
 void TrainingMenu::SetupTrainingLevelLocks(int category) const {
   int passed = 0;
   for (int index = 0; index < kLessonsPerCategory; ++index) {
     const int lesson = category * kLessonsPerCategory + index;
-    trainingLevelButton& button = *view._trainingLevelButtons[lesson];
+    trainingLevelButton& button = *LessonsOf(category)[index];
     switch (LessonStateOf(category, index, ProgressOfLesson(lesson))) {
       case LessonState::Locked: button.Lock(); break;
       case LessonState::Open: button.Unlock(); break;
@@ -43,7 +48,7 @@ void TrainingMenu::SetupTrainingLevelLocks(int category) const {
 
 void TrainingMenu::SelectTrainingCategoryDefault(int category) {
   _selectedTrainingLevel = -1;
-  DeselectAll(view._trainingCategoryButtons);
+  DeselectAllTrainingCategoryButtons();
   view._trainingCategoryButtons.at(category)->Select();
   if (!view._trainingCategoryButtons[category]->IsOpen()) return;
   Hide(view._trainingLevelStartButton);
@@ -77,13 +82,16 @@ void TrainingMenu::StartTrainingLevel() {
 }
 
 void TrainingMenu::DeselectAllTrainingButtons() const {
-  for (const auto& button : view._trainingLevelButtons) button->Deselect();
+  for (int category = 0; category < kTrainingCategories; ++category) {
+    for (const auto& button : LessonsOf(category)) button->Deselect();
+  }
 }
 
 int TrainingMenu::GetCurrentTotalTrainingStars() const {
   int passed = 0;
   for (int lesson = 0; lesson < kLessons; ++lesson) passed += ProgressOfLesson(lesson) == 2;
-  view.total.Show(passed, kLessons);
+  ShowModeTotal(passed, kLessons, *view._trainingStarsProgressBar, *view._trainingStarsCountLabel,
+                *view._trainingExclamation);
   return passed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "menu/level_launcher.h"
 #include "menu/lists/saved_progress.h"
@@ -13,15 +13,22 @@ namespace hn {
 /// Three categories of six lessons: driving, pallets and challenges.
 class TrainingMenu {
 public:
+  using Lessons = std::vector<Handle<trainingLevelButton>>;
+
   struct View {
     /// Named "0" to "2".
     MenuButtons _trainingCategoryButtons;
     Objects _trainingCategoryGrids;
     /// Named "0" to "17", and in that order.
-    std::vector<Handle<trainingLevelButton>> _trainingLevelButtons;
+    Lessons _trainingLevelButtons_Driving;
+    Lessons _trainingLevelButtons_Pallets;
+    Lessons _trainingLevelButtons_Challenges;
     Handle<Object> _trainingLevelStartButton;
     Handle<Label> _startButtonDescriptionLabel;
-    ModeTotal total;
+    // On the play screen.
+    Handle<ProgressBar> _trainingStarsProgressBar;
+    Handle<Label> _trainingStarsCountLabel;
+    Handle<Object> _trainingExclamation;
   } view;
 
   TrainingMenu(MenuContext& menu, LevelLauncher& launcher) : _menu(menu), _launcher(launcher) {}
@@ -38,7 +45,9 @@ public:
   void PrepareTrainingScreen() const;
 
 private:
+  const Lessons& LessonsOf(int category) const;
   void SetupTrainingLevelLocks(int category) const;
+  void DeselectAllTrainingCategoryButtons() const { DeselectAll(view._trainingCategoryButtons); }
   void DeselectAllTrainingButtons() const;
 
   MenuContext& _menu;

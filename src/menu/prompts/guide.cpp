@@ -25,13 +25,13 @@ void MenuGuide::TalkingManagerNext(const Object& button) const {
 void MenuGuide::TweenTalkingManagerIn() {
   view._talkingManagerModel->SetLocalPosition(kOffStage);
   TweenLocalPosition(*view._talkingManagerModel, kOnStage, kWalkSeconds).Eased(Ease::OutQuad);
-  _host.CallLater("ShowDialogueWindow", kWalkSeconds, [this] { Show(view._talkingManagerDialogueWindow); });
+  _host.CallLater("ShowDialogueWindow", kWalkSeconds, [this] { ShowDialogueWindow(); });
 }
 
 void MenuGuide::TweenTalkingManagerOut() {
   Hide(view._talkingManagerDialogueWindow);
   TweenLocalPosition(*view._talkingManagerModel, kOffStage, kWalkSeconds).Eased(Ease::InQuad);
-  _host.CallLater("DisableTalkingManager", kWalkSeconds, [this] { SetPresent(false); });
+  _host.CallLater("DisableTalkingManager", kWalkSeconds, [this] { DisableTalkingManager(); });
 }
 
 void MenuGuide::SetPresent(bool present) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/manager_talking.h"
+#include "menu/widgets/parts.h"
 
 namespace hn {
 
@@ -32,6 +33,8 @@ public:
 
 private:
   void TweenTalkingManagerIn();
+  void ShowDialogueWindow() const { Show(view._talkingManagerDialogueWindow); }
+  void DisableTalkingManager() const { SetPresent(false); }
   void SetPresent(bool present) const;
 
   Component& _host;

@@ -3,23 +3,32 @@
 #include "player/player_data_manager.h"
 
 namespace hn {
+namespace {
+
+void ShowChosen(Object& button, bool chosen) {
+  button.Child(0).SetActive(!chosen);
+  button.Child(1).SetActive(chosen);
+}
+
+}  // namespace
 
 void Introduction::StartTutorialInMenu() {
   _screens.DeactivateAllScreens();
   _guide.Enter(MenuGuide::kIntroduction, 0.2f);
 }
 
-void Introduction::SelectDifficulty(Difficulty difficulty) {
+void Introduction::Select(Difficulty difficulty, Object& button) {
   PlayMenuClick();
-  const int chosen = static_cast<int>(difficulty);
-  for (int i = 0; i < std::ssize(view._allDifficultyButtons); ++i) {
-    view._allDifficultyButtons[i]->Child(0).SetActive(i != chosen);
-    view._allDifficultyButtons[i]->Child(1).SetActive(i == chosen);
-  }
+  DeselectDifficultiesDuringIntro();
+  ShowChosen(button, true);
+  Player().settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(difficulty));
+  _settings.SetDifficultyAndQualityInSettings();
+}
+
+void Introduction::DeselectDifficultiesDuringIntro() const {
+  for (Object* button : view._allDifficultyButtons) ShowChosen(*button, false);
   Hide(view._difficultyQuestion);
   Show(view._difficultyContinueButton);
-  Player().settings.ChangePlayerSettings(SETTING_DIFFICULTY, chosen);
-  _settings.SetDifficultyAndQualityInSettings();
 }
 
 void Introduction::TalkingManagerFinishTalking() {

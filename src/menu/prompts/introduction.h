@@ -10,8 +10,12 @@ namespace hn {
 class Introduction {
 public:
   struct View {
-    /// In the order of `Difficulty`. Child 0 of each is its plain look, and child 1 its chosen one.
+    /// Child 0 of each is its plain look, and child 1 its chosen one.
     Objects _allDifficultyButtons;
+    Handle<Object> _difficultyZenButton;
+    Handle<Object> _difficultyEasyButton;
+    Handle<Object> _difficultyNormalButton;
+    Handle<Object> _difficultyHardButton;
     Handle<Object> _difficultyQuestion;
     Handle<Object> _difficultyContinueButton;
   } view;
@@ -20,10 +24,16 @@ public:
       : _screens(screens), _guide(guide), _settings(settings), _home(home) {}
 
   void StartTutorialInMenu();
-  void SelectDifficulty(Difficulty difficulty);
+  void SelectDifficulty_Zen() { Select(Difficulty::Zen, *view._difficultyZenButton); }
+  void SelectDifficulty_Easy() { Select(Difficulty::Easy, *view._difficultyEasyButton); }
+  void SelectDifficulty_Normal() { Select(Difficulty::Normal, *view._difficultyNormalButton); }
+  void SelectDifficulty_Hard() { Select(Difficulty::Hard, *view._difficultyHardButton); }
   void TalkingManagerFinishTalking();
 
 private:
+  void Select(Difficulty difficulty, Object& button);
+  void DeselectDifficultiesDuringIntro() const;
+
   MenuScreens& _screens;
   MenuGuide& _guide;
   SettingsMenu& _settings;

@@ -20,7 +20,7 @@ int LicenceTable::GetPlayerLevel(int experience) const {
 }
 
 int LicenceTable::GetLevelStartXp(int level) const {
-  return _experienceForLevels[std::clamp(level - 1, 0, GetMaxLevel() - 2)];
+  return _experienceForLevels[IsMaxLevel(level) ? GetMaxLevel() - 2 : std::max(level - 1, 0)];
 }
 
 int LicenceTable::GetLevelEndXp(int level) const {

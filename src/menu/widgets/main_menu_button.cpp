@@ -30,8 +30,17 @@ void mainMenuButton::SetOpen(bool open) {
 }
 
 void mainMenuButton::SetStars(int progress) {
+  switch (StarsShown(progress)) {
+    case 0: return SetZeroStars();
+    case 1: return SetOneStar();
+    case 2: return SetTwoStars();
+    default: return SetThreeStars();
+  }
+}
+
+void mainMenuButton::ShowStars(int count) {
   if (!_smallGreyStar || !_smallGoldStar) return;
-  _starsCount = StarsShown(progress);
+  _starsCount = count;
   _stars[0]->picture = _starsCount >= 1 ? _smallGoldStar : _smallGreyStar;
   _stars[1]->picture = _starsCount >= 2 ? _bigGoldStar : _bigGreyStar;
   _stars[2]->picture = _starsCount >= 3 ? _smallGoldStar : _smallGreyStar;
@@ -48,7 +57,7 @@ void mainMenuButton::SetSeasonalColors(Color color) {
 }
 
 void mainMenuButton::UpdateStarsVisuals(Color color) {
-  SetStars(_starsCount);
+  ShowStars(_starsCount);
   SetSeasonalColors(color);
 }
 
@@ -67,6 +76,10 @@ void mainMenuButton::HideExclamation() { Hide(_exclamationIcon); }
 
 void DeselectAll(const MenuButtons& buttons) {
   for (const auto& button : buttons) button->Deselect();
+}
+
+void LockAll(const MenuButtons& buttons) {
+  for (const auto& button : buttons) button->SetOpen(false);
 }
 
 }  // namespace hn

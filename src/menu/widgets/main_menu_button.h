@@ -51,10 +51,10 @@ public:
 
   /// From a level's stored progress.
   void SetStars(int progress);
-  void SetZeroStars() { SetStars(0); }
-  void SetOneStar() { SetStars(1); }
-  void SetTwoStars() { SetStars(2); }
-  void SetThreeStars() { SetStars(3); }
+  void SetZeroStars() { ShowStars(0); }
+  void SetOneStar() { ShowStars(1); }
+  void SetTwoStars() { ShowStars(2); }
+  void SetThreeStars() { ShowStars(3); }
   int StarsCount() const { return _starsCount; }
   void SetStarsTransparent() { FadeStars(0.5f); }
   void SetStarsOpaque() { FadeStars(1); }
@@ -72,6 +72,7 @@ public:
   void OnFirstFrame() override;
 
 private:
+  void ShowStars(int count);
   void FadeStars(float alpha);
 
   int _starsCount = 0;
@@ -80,5 +81,6 @@ private:
 using MenuButtons = std::vector<Handle<mainMenuButton>>;
 
 void DeselectAll(const MenuButtons& buttons);
+void LockAll(const MenuButtons& buttons);
 
 }  // namespace hn

@@ -18,7 +18,6 @@ public:
   void Unlock() { SetUnlocked(true); }
   void Lock() { SetUnlocked(false); }
   void SetUnlocked(bool unlocked);
-  bool IsUnlocked() const { return IsShown(_unlockedState); }
 
   void ShowExclamation() { Show(_exclamation); }
   void HideExclamation() { Hide(_exclamation); }

@@ -3,18 +3,20 @@
 namespace hn {
 
 void SeasonalWarehouseButton::SetSeason(SeasonId season) {
-  const Look& look = looks[season];
   ShowOnly(seasons, season);
   ShowOnly(seasonsBigScreen, season);
   ShowOnly(seasonsBesideLevels, season);
   for (const auto& button : levelButtons) {
-    button->_smallGreyStar = button->_bigGreyStar = look.starLocked;
-    button->_smallGoldStar = button->_bigGoldStar = look.star;
-    button->UpdateStarsVisuals(look.color);
+    button->_smallGreyStar = starsSeasinalIconsSmallLocked[season];
+    button->_smallGoldStar = starsSeasinalIconsSmall[season];
+    button->_bigGreyStar = starsSeasinalIconsLocked[season];
+    button->_bigGoldStar = starsSeasinalIcons[season];
+    button->UpdateStarsVisuals(seasonalColors[season]);
   }
-  starsCollectedIcon->picture = look.star;
-  for (size_t group = 0; group < challengesIcons.size(); ++group)
-    challengesIcons[group]->picture = look.challengeIcons[group];
+  starsCollectedIcon->picture = starsSeasinalIcons[season];
+  easyChallengesIcon->picture = easyChallengesSeasinalIcons[season];
+  normalChallengesIcon->picture = normalChallengesSeasinalIcons[season];
+  hardChallengesIcon->picture = hardChallengesSeasinalIcons[season];
 }
 
 }  // namespace hn

@@ -11,24 +11,27 @@ namespace hn {
 /// Dresses the seasonal button and screens for a season.
 class SeasonalWarehouseButton : public Component {
 public:
-  struct Look {
-    Color color;
-    /// What the season's levels give in place of stars.
-    Picture star;
-    Picture starLocked;
-    /// Of the easy, the normal and the hard challenges.
-    std::array<Picture, 3> challengeIcons;
-  };
+  template <class T>
+  using BySeason = std::array<T, kSeasonCount>;
 
-  /// These four are indexed by `SeasonId`.
-  std::array<Look, kSeasonCount> looks;
+  // All of these are indexed by `SeasonId`.
   Objects seasons;
   Objects seasonsBigScreen;
   Objects seasonsBesideLevels;
+  BySeason<Color> seasonalColors;
+  BySeason<Picture> starsSeasinalIcons;
+  BySeason<Picture> starsSeasinalIconsLocked;
+  BySeason<Picture> starsSeasinalIconsSmall;
+  BySeason<Picture> starsSeasinalIconsSmallLocked;
+  BySeason<Picture> easyChallengesSeasinalIcons;
+  BySeason<Picture> normalChallengesSeasinalIcons;
+  BySeason<Picture> hardChallengesSeasinalIcons;
 
   MenuButtons levelButtons;
   Handle<Sprite> starsCollectedIcon;
-  std::array<Handle<Sprite>, 3> challengesIcons;
+  Handle<Sprite> easyChallengesIcon;
+  Handle<Sprite> normalChallengesIcon;
+  Handle<Sprite> hardChallengesIcon;
 
   void SetSeason(SeasonId season);
 };
