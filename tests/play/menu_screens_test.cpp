@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/ui_system.h"
 #include "player/sound_manager.h"
 #include "support/menu_play_test.h"
 
@@ -9,7 +10,16 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
-using MenuScreensTest = MenuPlayTest;
+
+class MenuScreensTest : public MenuPlayTest {
+protected:
+  void Press(std::initializer_list<Pad> buttons) {
+    for (const Pad button : buttons) {
+      driver.Press(button);
+      driver.Wait(0.5f);
+    }
+  }
+};
 
 TEST_F(MenuScreensTest, SettingsActAtOnceAreSavedOnTheWayHomeAndSurviveARelaunch) {
   LaunchToHome();
@@ -36,6 +46,38 @@ TEST_F(MenuScreensTest, SettingsActAtOnceAreSavedOnTheWayHomeAndSurviveARelaunch
     driver.Wait(0.5f);
     EXPECT_THAT(VisibleLabels(), Contains(shown));
     Tap({"Button_NextPage"});
+  }
+}
+
+TEST_F(MenuScreensTest, EachArrowStepsItsOwnSettingAndLabelAndTheOtherArrowUndoesIt) {
+  LaunchToHome();
+  const SettingsMenu::View& view = Menu().settings.view;
+  const struct {
+    std::string page, row;
+    PlayerSetting setting;
+    int leftwards;
+    Handle<Label> label;
+    const char* shown;
+  } cases[] = {
+      {"General", "Quality", SETTING_QUALITY, 1, view._currentQualityLabel, "High"},
+      {"Controls", "Controls", SETTING_CONTROLS_MODE, 1, view._currentControlsLabel, "Buttons"},
+      {"Controls", "WheelRange", SETTING_WHEEL_SENSITIVITY, 1, view._currentSensitivityLabel, "180°"},
+      {"Controls", "WheelFreeRotate", SETTING_WHEEL_FREE_ROTATE, 1, view._wheelFreeRotateLabel, "Off"},
+      {"Controls", "InvertForks", SETTING_INVERT_FORKS, 1, view._currentInvertYAxisLabel, "On"},
+      {"Controls", "LeftHandMode", SETTING_LEFT_HAND_MODE, 1, view._leftHandModeLabel, "On"},
+      {"Gameplay", "Difficulty", SETTING_DIFFICULTY, 2, view._currentDifficultyLabel, "Easy"},
+      {"Gameplay", "DefaultCamera", SETTING_DEFAULT_CAMERA, 2, view._currentDefaultCameraLabel, "Driver's seat"},
+      {"Gameplay", "SteeringTrajectory", SETTING_STEERING_TRAJECTORY, 1, view._currentSteeringTrajectoryLabel, "Off"},
+      {"Gameplay", "SkipParking", SETTING_SKIP_PARKING, 1, view._currentSkipParkingLabel, "On"},
+  };
+  Tap({"Button_Settings"});
+  for (const auto& c : cases) {
+    Player().settings.ChangePlayerSettings(c.setting, 0);
+    Tap({"Tab_" + c.page, c.row + "_Left"});
+    EXPECT_EQ(Player().settings.GetPlayerSettings(c.setting), c.leftwards) << c.row;
+    EXPECT_EQ(c.label->Text(), c.shown);
+    Tap({c.row + "_Right"});
+    EXPECT_EQ(Player().settings.GetPlayerSettings(c.setting), 0) << c.row;
   }
 }
 
@@ -133,19 +175,44 @@ TEST(SeasonCalendar, OnlyHalloweenAndWinterOpenByDateAndEachEndsOnItsEndDate) {
 TEST_F(MenuScreensTest, AGamepadAloneStartsALevelAndBacksOutOfEveryList) {
   driver.ConnectGamepad();
   LaunchToHome();
-  const auto press = [&](std::initializer_list<Pad> buttons) {
-    for (const Pad button : buttons) {
-      driver.Press(button);
-      driver.Wait(0.5f);
-    }
-  };
-  press({Pad::South, Pad::South, Pad::South});
+  Press({Pad::South, Pad::South, Pad::South});
   ASSERT_TRUE(Shows("1_1_1"));
-  press({Pad::East, Pad::East, Pad::East});
+  Press({Pad::East, Pad::East, Pad::East});
   ASSERT_TRUE(Shows("Button_Play"));
-  press({Pad::South, Pad::South, Pad::South, Pad::DpadRight, Pad::South, Pad::South});
+  Press({Pad::South, Pad::South, Pad::South, Pad::DpadRight, Pad::South, Pad::South});
   EXPECT_EQ(Scenes().ActiveName(), "1");
   EXPECT_EQ(Player().run._currentLevel, 2);
+}
+
+TEST_F(MenuScreensTest, TheFocusReturnsNeitherToAnotherWarehouseNorToTheDeleteButton) {
+  driver.ConnectGamepad();
+  LaunchToHome();
+  const auto focused = [] { return Ui().focus.FocusedObject()->Name(); };
+  Tap({"Button_Play", "Button_Career"});
+  Press({Pad::DpadUp, Pad::DpadDown, Pad::DpadDown, Pad::DpadRight, Pad::South, Pad::South});
+  ASSERT_FALSE(Shows("Button_Levels") || Shows("1_1_1"));
+  Press({Pad::East});
+  EXPECT_EQ(focused(), "Button_Levels");
+
+  Press({Pad::East, Pad::East});
+  Tap({"Button_Settings", "Tab_Data"});
+  for (int visit = 0; visit < 2; ++visit) {
+    Tap({"Button_DeleteData"});
+    Press({Pad::DpadUp});
+    EXPECT_EQ(focused(), "Button_KeepData");
+    Press({Pad::DpadRight});
+    EXPECT_EQ(focused(), "Button_ConfirmDelete");
+    Press({Pad::East});
+  }
+}
+
+TEST_F(MenuScreensTest, TheGamepadsHintComesAndGoesWithTheGamepad) {
+  LaunchToHome();
+  for (const bool connected : {true, false}) {
+    driver.ConnectGamepad(connected);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Shows("TurnHint"), connected);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/menu/pieces.h"
+#include "menu/widgets/button_effects.h"
 #include "menu/widgets/list_helpers.h"
 
 namespace hn {
@@ -59,6 +60,8 @@ void AddDetails(Node stage, CareerMenu& career) {
       kit::Text(plate, "", theme::kHeading).Tint(theme::kMuted).Fill(36, 120, 36, 36).Hidden();
   Node next =
       kit::MainButton(plate, "Button_Levels", "Menu_Levels", "view-grid").Size(width - 72, 120).At(kBottom, 0, 34);
+  // The screen always opens on the first warehouse, so the focus must not return to the card that it left.
+  next->Add<SetThisAsFirstSelectedObject>();
   view._warehouseNextButton = next.OnClick([&career] { career.WarehouseScreen(); });
 }
 

@@ -18,14 +18,16 @@ void BuildCreditsScreen(const MenuLayout& layout) {
   Node lines = kit::Column(plate, "Lines", 10).At(0, 60);
   const auto section = [&](const char* heading, const char* names, float height) {
     kit::Text(lines, heading, theme::kHeading).FontSize(40).Tint(theme::kYellow).Size(kWidth, 80).Align(kBottom);
-    kit::Text(lines, kit::Raw(names)).FontSize(32).Size(kWidth, height).Align(kTop);
+    kit::Text(lines, kit::Raw(names)).FontSize(28).Size(kWidth, height).Align(kTop);
   };
   section("Credits_Software",
-          "SDL · Bullet · GLM · FreeType · HarfBuzz · ICU\nOpenAL Soft · Ogg Vorbis · OpenSSL · stb\n{fmt} · spdlog · "
-          "CLI11 · JSON for Modern C++",
-          140);
-  section("Credits_Type", "Inter · Noto Sans CJK · Material Design Icons", 60);
-  section("Credits_Sounds", "MuseScore General SoundFont", 60);
+          "SDL, Bullet (zlib) · FreeType (FTL) · ICU (Unicode)\n"
+          "GLM, HarfBuzz, stb, {fmt}, spdlog, JSON for Modern C++ (MIT)\n"
+          "Ogg Vorbis, CLI11 (BSD) · OpenAL Soft (LGPL)\n"
+          "OpenSSL (Apache 2.0)",
+          170);
+  section("Credits_Type", "Inter, Noto Sans CJK (SIL OFL)\nMaterial Design Icons (SIL OFL, CC BY)", 90);
+  section("Credits_Sounds", "MuseScore General SoundFont (MIT)", 50);
   kit::Text(plate, "Credits_Thanks", theme::kCaption).Tint(theme::kMuted).Size(kWidth, 90).At(kBottom, 0, 40);
 }
 

@@ -1,4 +1,5 @@
 #include "content/menu/pieces.h"
+#include "menu/widgets/button_effects.h"
 
 namespace hn {
 namespace {
@@ -107,10 +108,12 @@ void AddDeletion(const MenuLayout& layout, Node column) {
       kit::Popup(layout.popups, "DeleteQuestion", "UI_Settings_DeleteData", {1100, 520}, theme::kRed);
   settings.view.deleteQuestion = question.root;
   kit::Text(question.body, "UI_Settings_DeleteData_Question").Fill();
-  kit::SecondaryButton(question.buttons, "Button_KeepData", "CancelLabel", "close")
-      .Bind("Cancel")
-      .FocusFirst()
-      .OnClick([&settings] { settings.KeepUserData(); });
+  Node keep = kit::SecondaryButton(question.buttons, "Button_KeepData", "CancelLabel", "close")
+                  .Bind("Cancel")
+                  .FocusFirst()
+                  .OnClick([&settings] { settings.KeepUserData(); });
+  // Wherever the focus was left the last time, a hasty second press must delete nothing.
+  keep->Add<SetThisAsFirstSelectedObject>();
   kit::ColorButton(question.buttons, "Button_ConfirmDelete", "DeleteLabel", "delete", theme::kRed).OnClick([&settings] {
     settings.RemoveUserData();
   });
