@@ -206,6 +206,19 @@ TEST_F(MenuScreensTest, TheFocusReturnsNeitherToAnotherWarehouseNorToTheDeleteBu
   }
 }
 
+TEST_F(MenuScreensTest, TheWarehousesDoNotRunAwayUnderTheMouseWhileAGamepadIsPluggedIn) {
+  driver.ConnectGamepad();
+  LaunchToHome();
+  Tap({"Button_Play", "Button_Career"});
+  driver.Wait(1);
+  const Vec2 card = FindTouchTarget("Warehouses/4")->centre;
+  for (const float wobble : {1.f, 0.f}) {
+    Input().Push(MouseMoveEvent{card + wobble});
+    driver.Wait(1);
+  }
+  EXPECT_NEAR(FindTouchTarget("Warehouses/4")->centre.x, card.x, 1);
+}
+
 TEST_F(MenuScreensTest, TheGamepadsHintComesAndGoesWithTheGamepad) {
   LaunchToHome();
   for (const bool connected : {true, false}) {

@@ -11,6 +11,9 @@ namespace {
 constexpr float kHoveredRowHeight = 223;
 constexpr float kHoverSpring = 6;
 
+/// A mouse hovers too. Followed, it would bring one item after the other under itself until the list ends.
+bool IsGamepadHovering() { return Input().IsGamepadConnected() && Ui().focus.IsShown(); }
+
 }  // namespace
 
 void ClampCenterOnChild::OnEnable() {
@@ -44,7 +47,7 @@ Routine EnforceClampAfterDrag::EnforceSoon() {
 }
 
 void GamepadCenterOnHover::OnHover(bool over) {
-  if (!over || !Input().IsGamepadConnected()) return;
+  if (!over || !IsGamepadHovering()) return;
   if (CenterOnChild* centring = Owner().GetInParents<CenterOnChild>()) {
     if (centring->IsEnabled()) centring->CenterOn(Owner());
     return;
@@ -66,7 +69,7 @@ void ScrollFollowHoveredHorizontal::OnFirstFrame() {
 }
 
 void ScrollFollowHoveredHorizontal::OnUpdate() {
-  if (onlyWhenPadConnected && !Input().IsGamepadConnected()) return;
+  if (onlyWhenPadConnected && !IsGamepadHovering()) return;
   Object* item = HoveredItem();
   if (!item || item == _lastTarget) return;
   _lastTarget = item;
