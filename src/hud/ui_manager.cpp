@@ -51,6 +51,7 @@ void UIManager::EnterForklift(Forklift_Controller& forklift) {
 void UIManager::AssignForkliftControl(Forklift_Controller& forklift) {
   level._fController = forklift;
   arrow._directionalArrow = forklift._arrow;
+  forksCamera._cameraForks = forklift._forksCameraTransform;
 }
 
 void UIManager::OnFirstFrame() {
@@ -79,6 +80,7 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::OnUpdate() {
+  schemes.FollowGamepadConnection();
   gamepad.UpdateJoystickControls(pause.pauseWidgetVisible || IsPopupUp());
   offers.Update();
   summary.Update();
@@ -134,6 +136,12 @@ float UIManager::GetForwardButtonSpeed() const {
 float UIManager::GetReverseButtonSpeed() const {
   if (crashFail._crashFailActive) return 0;
   return schemes._usingJoystickControls ? gamepad.BrakeAmount() : controls.view._reverseButtonSlider->Value();
+}
+
+void UIManager::EnableFirstPopup() {
+  panel.DisableControls(
+      {CTRL_STEERING, CTRL_FORK_UPDOWN, CTRL_FORK_ANGLE, CTRL_CAMERA_SWITCH, CTRL_DRIVE_DIR, CTRL_FORKS_SIDESHIFT});
+  tutorial.EnableFirstPopup();
 }
 
 void UIManager::PlayCheckpointCollectSound() { Sound().PlaySelectedSound("challenge_completed"); }

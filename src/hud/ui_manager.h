@@ -48,7 +48,7 @@ public:
   PosterPanel posterPanel{*this, clock, controls, panel};
   Challenges challenges{level, clock, tally, notices, letters, posterPanel};
   AdrenalineRush rush{*this, level};
-  CrashFailScreen crashFail{*this, level, tally, status, controls, views};
+  CrashFailScreen crashFail{*this, level, tally, status, controls, views, forksCamera};
   Crashes crashes{level, clock, tally, status, challenges, rush, crashFail};
 
   RewardedOffers offers{level};
@@ -57,7 +57,7 @@ public:
   SummaryScreen summary{*this, level, cash, lootBox};
   LevelResult result{level, clock, tally, analytics, letters, challenges, offers, cash, summary};
   LevelEnd end{*this, level, clock, tally, crashes, survival, result};
-  LevelExit exit{*this, level, analytics, views, summary};
+  LevelExit exit{*this, level, analytics, controls, views, summary};
 
   StartPopup startPopup{*this, level, controls, panel, forksCamera, gamepad, notices, survival};
   Tutorial tutorial{*this, level,   analytics, audio,       status,  controls,
@@ -105,7 +105,7 @@ public:
     notices.ShowChallengeCompletedPopup(text, additionalText);
   }
   void ShowPopup(int id) override { IsTutorialLevel() ? tutorial.ShowPopup(id) : startPopup.ShowStartPopup(); }
-  void EnableFirstPopup() override { tutorial.EnableFirstPopup(); }
+  void EnableFirstPopup() override;
 
   void RegisterPalletDelivery() override { counter.RegisterPalletDelivery(); }
   void UnregisterPalletDelivery() override { counter.UnregisterPalletDelivery(); }

@@ -15,7 +15,7 @@ constexpr std::array<int, kWarehouseCount> _levelsPerWarehouse{8, 10, 8, 10, 6, 
 /// Levels that follow a warehouse's own run of ids.
 constexpr std::array<IdRange, kWarehouseCount> _warehouseExtraRanges{{{251, 6}, {257, 4}, {261, 6}, {}, {267, 4}}};
 
-constexpr auto kCampaign = [] {
+constexpr auto _linear = [] {
   std::array<LevelRef, CAMPAIGN_LEVELS_MAX> levels;
   auto next = levels.begin();
   for (int warehouse = 0; warehouse < kWarehouseCount; ++warehouse) {
@@ -27,28 +27,28 @@ constexpr auto kCampaign = [] {
   }
   return levels;
 }();
-static_assert(kCampaign.back().SceneId == kWarehouseCount, "CAMPAIGN_LEVELS_MAX must count every level");
+static_assert(_linear.back().SceneId == kWarehouseCount, "CAMPAIGN_LEVELS_MAX must count every level");
 
 }  // namespace
 
-std::span<const LevelRef> Campaign() { return kCampaign; }
+std::span<const LevelRef> Campaign() { return _linear; }
 
 std::span<const LevelRef> WarehouseLevels(int warehouse) {
-  const auto levels = std::ranges::equal_range(kCampaign, warehouse, {}, &LevelRef::SceneId);
+  const auto levels = std::ranges::equal_range(_linear, warehouse, {}, &LevelRef::SceneId);
   return {levels.begin(), levels.end()};
 }
 
 std::optional<int> CampaignIndex(int levelId) {
-  const auto level = std::ranges::find(kCampaign, levelId, &LevelRef::LevelId);
-  if (level == kCampaign.end()) return std::nullopt;
-  return static_cast<int>(level - kCampaign.begin());
+  const auto level = std::ranges::find(_linear, levelId, &LevelRef::LevelId);
+  if (level == _linear.end()) return std::nullopt;
+  return static_cast<int>(level - _linear.begin());
 }
 
 int GetLinearIndex(int levelId) { return CampaignIndex(levelId).value_or(0) + 1; }
 
 std::optional<int> LootLevelNumber(int levelId) {
   if (!CampaignIndex(levelId)) return std::nullopt;
-  return static_cast<int>(std::ranges::count_if(kCampaign, [&](LevelRef level) { return level.LevelId <= levelId; }));
+  return static_cast<int>(std::ranges::count_if(_linear, [&](LevelRef level) { return level.LevelId <= levelId; }));
 }
 
 }  // namespace hn

@@ -58,7 +58,7 @@ TEST_F(LevelControlsTest, EveryInputDrivesAndSteers) {
   }
 }
 
-TEST_F(LevelControlsTest, TheGamepadIsOfferedOnceAndCanPauseAndResume) {
+TEST_F(LevelControlsTest, TheGamepadIsOfferedOnceCanPauseAndResumeAndMayBeUnplugged) {
   Enter("1");
   driver.ConnectGamepad();
   Play("tap Button_Start");
@@ -79,6 +79,56 @@ TEST_F(LevelControlsTest, TheGamepadIsOfferedOnceAndCanPauseAndResume) {
   driver.ConnectGamepad(false);
   driver.Wait(0.1f);
   EXPECT_FALSE(Hud().GetControls(CONTROL_FORWARD));
+  EXPECT_TRUE(Shows("SteeringWheel")) << "the player is left with something to drive by";
+  driver.ConnectGamepad();
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Shows("SteeringWheel"));
+  EXPECT_TRUE(Hud().IsUsingJoystickControls());
+}
+
+TEST_F(LevelControlsTest, OnlyThePauseScreenAfterTheFirstInputIsReportedAsAPause) {
+  const log::Capture log;
+  const auto pauses = [&] {
+    return std::pair(log.Count("CALL] level_pause_open"), log.Count("CALL] level_pause_resume"));
+  };
+  driver.ConnectGamepad();
+  Enter("1", [] { SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(ControlScheme::Gamepad)); });
+  const char* pauseAndResume = "tap Button_Pause; wait 0.5; tap Button_Resume; wait 0.5";
+  Play("tap Button_Start; wait 0.5");
+  Play(pauseAndResume);
+  Play("pad LeftX 1; wait 0.2; pad LeftX 0; tap Button_AllControls; wait 0.5");
+  EXPECT_EQ(Time().scale, 0);
+  Play("tap Button_ControlsBack; wait 0.5");
+  EXPECT_THAT(pauses(), testing::Pair(0, 0));
+  Play(pauseAndResume);
+  EXPECT_THAT(pauses(), testing::Pair(1, 1));
+}
+
+TEST_F(LevelControlsTest, HandlersThatNoButtonHasYetDoTheirJob) {
+  Begin("1", [] { SetSetting(SETTING_MUSIC_LEVEL, 7); });
+  for (const int level : {0, 1}) {
+    Hud().settings.MusicToggle();
+    EXPECT_EQ(Setting(SETTING_MUSIC_LEVEL), level);
+  }
+  Hud().schemes.ToggleSteeringWheelOff();
+  Await("Button_Left");
+  EXPECT_EQ(ControlSchemes::Stored(), ControlScheme::Wheel);
+  Hud().schemes.SetSliderSteering();
+  driver.Frames();
+  EXPECT_FALSE(Shows("Button_Left") || Shows("SteeringWheel"));
+  Hud().status.HudToggle();
+  EXPECT_EQ(Hud().status.view.hudPanel->alpha, 0);
+
+  Object& flashed = Scenes().CreateObject("Flashed");
+  flashed.SetActive(false);
+  Hud().panel.ToggleGameobject(flashed);
+  driver.Wait(3.9f);
+  EXPECT_TRUE(flashed.IsActive());
+  driver.Wait(0.2f);
+  EXPECT_FALSE(flashed.IsActive());
+
+  Hud().exit.RestartGame();
+  EXPECT_TRUE(driver.WaitForScene("mainMenu"));
 }
 
 TEST_F(LevelControlsTest, SettingsChangedInThePauseActAtOnceAndSurviveARelaunch) {

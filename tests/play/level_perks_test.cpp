@@ -7,10 +7,14 @@ using LevelPerksTest = LevelPlayTest;
 
 OperatorBonuses& Perks() { return Player().run.bonuses; }
 
+void StartAfresh() {
+  Player().save.DeleteUserData();
+  for (int index = 0; index < kPowerUpCount; ++index) Missions().powerUps.ActivatePowerUp(index, "0");
+}
+
 TEST_F(LevelPerksTest, PowerUpsAndPerksChangeWhatALevelAllowsAndPays) {
   struct Effects {
     int cash = 938, xp = 10, letters = 1, hardLimit = 0;
-    bool magnet = false;
     bool operator==(const Effects&) const = default;
   };
   const struct {
@@ -22,19 +26,17 @@ TEST_F(LevelPerksTest, PowerUpsAndPerksChangeWhatALevelAllowsAndPays) {
       {"double cash", [] { Activate(POWERUP_DOUBLE_CASH); }, {.cash = 1876}},
       {"double letters", [] { Activate(POWERUP_DOUBLE_LETTERS); }, {.letters = 2}},
       {"double xp", [] { Activate(POWERUP_DOUBLE_XP); }, {.xp = 20}},
-      {"magnet", [] { Activate(POWERUP_MAGNET); }, {.magnet = true}},
       {"extra time", [] { Activate(POWERUP_EXTRA_TIME); }, {.hardLimit = 10}},
       {"operator's cash", [] { Perks()._operatorBonus_cash = 0.5f; }, {.cash = 1407}},
       {"operator's xp", [] { Perks()._operatorBonus_xp = 50; }, {.xp = 15}},
-      {"operator's magnet", [] { Perks()._magnet = true; }, {.magnet = true}},
+      {"alphabet savvy, a title only", [] { Perks()._alphabeticSavvy = true; }, {}},
       {"time advantaged", [] { Perks()._timeAdvantaged = true; }, {.hardLimit = 5}},
       {"overtime trained", [] { Perks()._overtimeTrained = true; }, {.hardLimit = 10}},
   };
   std::optional<float> plainLimit;
   for (const auto& c : cases) {
     Begin("1", [&] {
-      Player().save.DeleteUserData();
-      for (int index = 0; index < kPowerUpCount; ++index) Missions().powerUps.ActivatePowerUp(index, "0");
+      StartAfresh();
       SetSetting(SETTING_DIFFICULTY, static_cast<int>(Difficulty::Easy));
       c.prepare();
     });
@@ -44,9 +46,40 @@ TEST_F(LevelPerksTest, PowerUpsAndPerksChangeWhatALevelAllowsAndPays) {
     DeliverAllAndFinish();
     const Wallet& wallet = Player().wallet;
     EXPECT_EQ((Effects{wallet.playerCash, wallet.playerExperience, wallet.playerLetters,
-                       static_cast<int>(limit - *plainLimit), Truck().Magnet->IsActive()}),
+                       static_cast<int>(limit - *plainLimit)}),
               c.effects)
         << c.name;
+  }
+}
+
+TEST_F(LevelPerksTest, OnlyAMagnetFetchesALetterThatTheTruckPassesBy) {
+  const struct {
+    const char* name;
+    void (*prepare)();
+    int letters;
+  } cases[] = {{"nothing", [] {}, 0},
+               {"power-up", [] { Activate(POWERUP_MAGNET); }, 1},
+               {"operator", [] { Perks()._magnet = true; }, 1},
+               {"alphabet savvy", [] { Perks()._alphabeticSavvy = true; }, 0}};
+  for (const auto& c : cases) {
+    Begin("1", [&] {
+      StartAfresh();
+      c.prepare();
+    });
+    Scenes().Find("Letter")->SetPosition(Truck().Owner().TransformPoint({-2.5f, 0, -1}));
+    driver.Wait(2);
+    EXPECT_EQ(Hud().letters.GetLettersCollected(), c.letters) << c.name;
+  }
+}
+
+TEST_F(LevelPerksTest, WithNoObstaclesTheTurnThatHitAConeIsClean) {
+  for (const bool cleared : {false, true}) {
+    Begin("1", [&] {
+      SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(ControlScheme::Buttons));
+      if (cleared) Activate(POWERUP_NO_OBSTACLES);
+    });
+    Play("hold Button_Right; hold Pedal_Forward; wait 5; release Button_Right; release Pedal_Forward");
+    EXPECT_EQ(Hud().tally._totalCrashesCount == 0, cleared);
   }
 }
 
@@ -92,12 +125,16 @@ TEST_F(LevelPerksTest, AllOrNothingStopsTheTruckUntilTheDamageIsPaid) {
     Perks()._allOrNothing = true;
     Player().wallet.AddCash(1000);
   });
+  driver.Tap("Button_ForksCamera");
   driver.Hold("Pedal_Reverse");
   Crash();
   EXPECT_FALSE(Hud().GetControls(CONTROL_BRAKE));
   driver.Release("Pedal_Reverse");
-  TapWhenShown("Button_PayToContinue");
+  Await("Button_PayToContinue");
+  EXPECT_FALSE(Truck()._forksCameraTransform->IsActive());
+  driver.Tap("Button_PayToContinue");
   Await("Pedal_Forward");
+  EXPECT_TRUE(Truck()._forksCameraTransform->IsActive());
   EXPECT_EQ(std::tuple(Cash(), Hud().tally._currentCrashesCount, Hud().tally._totalCrashesCount),
             std::tuple(350, 0, 1));
 

@@ -15,6 +15,8 @@ TEST_F(LevelSummaryTest, ALevelPaysOnceIsSavedAndLeadsToTheNext) {
   DeliverAllAndFinish();
   Hud().AdBeforeSummary(false);
   Crash();
+  CollectAllLetters();
+  Hud().CompletePostersChallenge();
   Await("Button_Continue");
   // 450 of 525 points: two stars on easy, and 450 / 472.5 of the pay.
   EXPECT_THAT(VisibleLabels(), testing::IsSupersetOf({"450", "+ 893", "+ 952", "+ 1"}));

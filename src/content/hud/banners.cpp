@@ -21,10 +21,12 @@ void BuildTick(Object& root) {
 void AddCrashMarker(Node layer, Crashes::View& view) {
   Node marker = Group(layer, "CrashMarker").Size(400).Hidden();
   marker->Add<WorldAnchor>();
+  Node sparks = AddSparks(marker, 10, 190, 0);
   Node burst = Image(marker, "Burst", Art("crash")).Size(150).PopIn();
   auto& object = marker->Add<CrashPenaltyObject>();
   object._ta = burst.Prepare<AlphaTween>("", 1.0f, 0.0f, 1, Ease::InQuad);
   object._tp = burst.Prepare<PositionTween>("", Vec3(0), Vec3(0, 110, 0), 1);
+  object._ps = sparks;
   view._crashPenaltyObject = object;
   view.CollisitonFXObject = AddParticles(Scenes().CreateObject("CollisionFX"), "sparks");
 }

@@ -103,9 +103,9 @@ void AddForkButtons(Node pedals, UIManager& ui) {
       held(upDown, "Button_ForksUp", "forks_up", Key::I, {0, 0.52f}, &Controls::PressUp, &Controls::ReleaseUp, 138),
       held(upDown, "Button_ForksDown", "forks_down", Key::K, {0, -0.52f}, &Controls::PressDown, &Controls::ReleaseDown,
            138)};
+  Node angleButton = tapped("Button_TiltBack", "tilt_back", Key::U, {-1, 0.5f}, &Controls::ToggleRotation);
   groups[CTRL_FORK_ANGLE] = {
-      tapped("Button_TiltBack", "tilt_back", Key::U, {-1, 0.5f}, &Controls::ToggleRotation),
-      tapped("Button_TiltFront", "tilt_front", Key::O, {1, 0.5f}, &Controls::ToggleRotationFront)};
+      angleButton, tapped("Button_TiltFront", "tilt_front", Key::O, {1, 0.5f}, &Controls::ToggleRotationFront)};
   groups[CTRL_FORKS_SIDESHIFT] = {held(forks, "Button_ForksLeft", "shift_left", Key::J, {-1, -0.5f},
                                        &Controls::PressForksLeft, &Controls::ReleaseForksLeft),
                                   held(forks, "Button_ForksRight", "shift_right", Key::L, {1, -0.5f},

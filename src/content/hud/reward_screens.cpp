@@ -26,10 +26,11 @@ void AddPrize(Node layer, LootBox::View& view) {
   Glow(panel, theme::kYellow.WithAlpha(0.6f), 800).At(0, 60);
   AddSparks(panel, 36, 760, 0.25f).At(0, 60);
   view._RandomRewardPanel = panel;
-  for (const RewardType type : {RewardType::Forklift, RewardType::Operator, RewardType::Paint, RewardType::Decal}) {
-    Node tile = AddRewardTile(panel, std::string("Reward") + ToString(type));
-    view.itemTiles[static_cast<int>(type)] = tile.At(0, 60).PopIn(0.15f).Hidden();
-  }
+  const auto tile = [&](const char* name) { return AddRewardTile(panel, name).At(0, 60).PopIn(0.15f).Hidden(); };
+  view._rewardShopItemView_Operator = tile("RewardOperator");
+  view._rewardShopItemView_Forklift = tile("RewardForklift");
+  view._rewardShopItemView_Paint = tile("RewardPaint");
+  view._rewardShopItemView_Decal = tile("RewardDecal");
 
   Node cash = Group(panel, "CashReward").Size(600).At(0, 60).PopIn(0.15f).Hidden();
   Node images = Group(cash, "Images").Size(460).At(0, 60);

@@ -150,7 +150,7 @@ void AddSummary(Node root, UIManager& ui) {
   Node pages = Group(dropping, "SummaryMovable");
 
   SummaryScreen::View& view = ui.summary.view;
-  view.root = screen;
+  view._levelSummaryScreenRoot = screen;
   view.summaryMovable = pages;
   AddMainPage(pages, ui);
   AddChallengePage(pages, view);

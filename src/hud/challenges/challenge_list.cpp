@@ -12,20 +12,18 @@ std::string TaskOf(ChallengeSlot slot, const ActiveLevel& level) {
   const bool snowball = kind == ChallengeKind::Snowball;
   const ChallengeLimits limits = level.Limits();
   switch (slot) {
-    case ChallengeSlot::Letters: return level.SeasonalText("Challenge_CollectFork");
-    case ChallengeSlot::LettersInTime:
-      return WithinTime(level.SeasonalText("Challenge_CollectForkInTime"), limits.lettersInTime);
+    case ChallengeSlot::Letters: return Localize(level._collectForkString);
+    case ChallengeSlot::LettersInTime: return WithinTime(Localize(level._forkInTimeString), limits.lettersInTime);
     case ChallengeSlot::EasyTime:
       if (snowball) return Localize("Challenge_Snowball_3m_Winter");
       return WithinTime(Localize("Challenge_FinishInTime"), limits.easyTime);
     case ChallengeSlot::HardTime:
       if (snowball) return Localize("Challenge_Snowball_6m_Winter");
       return WithinTime(Localize("Challenge_FinishInTime"), limits.hardTime);
-    case ChallengeSlot::Poster: return level.SeasonalText("Challenge_FindPoster");
+    case ChallengeSlot::Poster: return Localize(level._posterString);
     case ChallengeSlot::NoCrashes: break;
   }
-  return kind == ChallengeKind::CrackNutcrackers ? level.SeasonalText("Challenge_Crack2")
-                                                 : Localize("Challenge_FinishWithNoCrashes");
+  return Localize(kind == ChallengeKind::CrackNutcrackers ? level._crack2String : "Challenge_FinishWithNoCrashes");
 }
 
 }  // namespace

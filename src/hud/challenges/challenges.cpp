@@ -46,7 +46,7 @@ void Challenges::Complete(ChallengeSlot slot) {
 }
 
 void Challenges::CollectLetters(std::string_view letter) {
-  if (!_letters.Collect(letter) || !_letters.AllCollected()) return;
+  if (_tally._ended || !_letters.Collect(letter) || !_letters.AllCollected()) return;
   _forkCollected = true;
   _allLettersCollectTime = _clock.timer;
 
@@ -55,7 +55,7 @@ void Challenges::CollectLetters(std::string_view letter) {
   if (tutorial) Player().achievements.UnlockAchievement(kAchievementTutorialLetters);
   if (training) _level._lm->ShowFinishLocation();
   if ((tutorial || training) && !IsDone(ChallengeSlot::Letters)) {
-    _notices.ShowChallengeCompletedPopup(_level.SeasonalText("Challenge_CollectFork"), Localize("CompletedLabel"));
+    _notices.ShowChallengeCompletedPopup(Localize(_level._collectForkString), Localize("CompletedLabel"));
     Record(ChallengeSlot::Letters);  // A lesson does not pay for it.
   }
 
@@ -64,6 +64,7 @@ void Challenges::CollectLetters(std::string_view letter) {
 }
 
 void Challenges::CompletePostersChallenge() {
+  if (_tally._ended) return;
   if (_level.IsSeasonal()) {
     Pay(ChallengeSlot::Poster);
     return Record(ChallengeSlot::Poster);
@@ -80,6 +81,7 @@ void Challenges::CompleteNutcrackersChallenge() {
 }
 
 void Challenges::SetSnowballSize(float size) {
+  if (_tally._ended) return;
   if (size > kSmallSnowball) Complete(ChallengeSlot::EasyTime);
   if (size > kBigSnowball) Complete(ChallengeSlot::HardTime);
 }

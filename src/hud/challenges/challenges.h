@@ -20,6 +20,7 @@ public:
              LetterTracker& letters, PosterPanel& posterPanel)
       : _level(level), _clock(clock), _tally(tally), _notices(notices), _letters(letters), _posterPanel(posterPanel) {}
 
+  // What the truck still rolls into, or the magnet brings, after the end no longer counts.
   void CollectLetters(std::string_view letter);
   void CompletePostersChallenge();
   void CompleteNutcrackersChallenge();

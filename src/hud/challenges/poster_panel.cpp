@@ -46,6 +46,7 @@ std::optional<int> PosterPanel::ShowPoster() {
 }
 
 void PosterPanel::ClaimPoster() {
+  if (_host.IsCallPending("AfterPosterClaimed")) return;
   Sound().PlayClick();
   SlideTo(*view.posters, {0, 2000, 0}, kSlideSeconds);
   SlideTo(*view.claimButton, {0, -2000, 0}, kSlideSeconds);

@@ -1,5 +1,6 @@
 #include "hud/controls/control_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/prepared_tween.h"
 
 namespace hn {
@@ -28,6 +29,7 @@ void ControlPanel::Refresh() {
 void ControlPanel::EnableControls(std::initializer_list<ControlGroup> groups) {
   for (const ControlGroup group : groups) {
     _disabled[group] = false;
+    if (group == CTRL_STEERING && _scheme == ControlScheme::Wheel) log::Warn("Showing steering wheel");
     for (Object* widget : WidgetsOf(group)) {
       if (auto* fade = widget->Get<AlphaTween>()) fade->Restart();
     }

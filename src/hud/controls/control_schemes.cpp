@@ -76,6 +76,15 @@ void ControlSchemes::StopReadingUnchosenGamepad() {
   if (Stored() != ControlScheme::Gamepad) _usingJoystickControls = false;
 }
 
+void ControlSchemes::FollowGamepadConnection() {
+  const bool connected = Input().IsGamepadConnected();
+  if (Stored() != ControlScheme::Gamepad || connected == _usingJoystickControls) return;
+  if (connected) return SetGamepadSteering();
+  _usingJoystickControls = false;
+  ToggleSteeringWheelOn();
+  SetWheelSensitivity(StoredWheelRange());
+}
+
 void ControlSchemes::StepScheme(int step) {
   if (Stored() == ControlScheme::Gamepad) return Apply(step > 0 ? ControlScheme::Wheel : ControlScheme::Buttons);
   const int schemes = Input().IsGamepadConnected() ? 3 : 2;

@@ -30,6 +30,8 @@ public:
   void SetButtonsSteering() { Choose(ControlScheme::Buttons); }
   void SetGamepadSteering();
   void StopReadingUnchosenGamepad();
+  /// For as long as the chosen gamepad is unplugged, the wheel stands in for it.
+  void FollowGamepadConnection();
   /// Neither wheel nor arrows.
   void SetSliderSteering();
   // These two store nothing.

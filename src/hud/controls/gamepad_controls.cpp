@@ -27,16 +27,16 @@ float PedalAmount(const InputAction& trigger) { return trigger.ReadValue() > kDe
 
 void GamepadControls::StartPauseCooldown() { _pauseCooldown = kPauseCooldown; }
 
-float GamepadControls::SteerAmount() const { return _driving ? _actions.Steer().ReadValue() : 0; }
-float GamepadControls::AccelerateAmount() const { return PedalAmount(_actions.Accelerate()); }
-float GamepadControls::BrakeAmount() const { return PedalAmount(_actions.Brake()); }
+float GamepadControls::SteerAmount() const { return _driving ? _steer.ReadValue() : 0; }
+float GamepadControls::AccelerateAmount() const { return PedalAmount(_accelerate); }
+float GamepadControls::BrakeAmount() const { return PedalAmount(_brake); }
 
 void GamepadControls::UpdateJoystickControls(bool screenIsUp) {
   // In real time: the game clock stands still for as long as the pause lasts.
   _pauseCooldown = std::max(0.0f, _pauseCooldown - Time().realDelta);
   const bool listening = Input().IsGamepadConnected() && _schemes._usingJoystickControls &&
                          !_joystickControlsTempDisabled && _pauseCooldown <= 0;
-  if (listening && _actions.Pause().WasPressedThisFrame()) onPausePressed();
+  if (listening && _pause.WasPressedThisFrame()) onPausePressed();
 
   const bool wasDriving = std::exchange(_driving, listening && !screenIsUp);
   if (!_driving) {
@@ -59,47 +59,46 @@ void GamepadControls::LetGo() {
 }
 
 void GamepadControls::ReadSticks() {
-  const int steer = DirectionOf(_actions.Steer(), kDeadZone);
+  const int steer = DirectionOf(_steer, kDeadZone);
   steer < 0 ? _controls.PressLeft() : _controls.ReleaseLeft();
   steer > 0 ? _controls.PressRight() : _controls.ReleaseRight();
 
   // As on a real lever, pulling back raises the forks.
-  const int lift = DirectionOf(_actions.ForkLift(), kLiftDeadZone);
+  const int lift = DirectionOf(_forkLift, kLiftDeadZone);
   lift < 0 ? _controls.PressUp() : _controls.ReleaseUp();
   lift > 0 ? _controls.PressDown() : _controls.ReleaseDown();
 
-  const int shift = DirectionOf(_actions.ForkShift(), kShiftDeadZone);
+  const int shift = DirectionOf(_forkShift, kShiftDeadZone);
   shift < 0 ? _controls.PressForksLeft() : _controls.ReleaseForksLeft();
   shift > 0 ? _controls.PressForksRight() : _controls.ReleaseForksRight();
 }
 
 void GamepadControls::ReadPedals() {
-  const bool accelerating = _actions.Accelerate().ReadValue() > kDeadZone;
-  const bool braking =
-      !accelerating && (_actions.Brake().ReadValue() > kDeadZone || _actions.ShoulderLeft().IsPressed());
-  const bool forward = accelerating || (!braking && _actions.ShoulderRight().IsPressed());
+  const bool accelerating = _accelerate.ReadValue() > kDeadZone;
+  const bool braking = !accelerating && (_brake.ReadValue() > kDeadZone || _shoulderLeft.IsPressed());
+  const bool forward = accelerating || (!braking && _shoulderRight.IsPressed());
   forward ? _controls.PressForward() : _controls.ReleaseForward();
   braking ? _controls.PressBrake() : _controls.ReleaseBrake();
 }
 
 void GamepadControls::ReadReach() {
-  if (_actions.ShoulderLeft().IsPressed()) return _controls.PressForksForward();
-  if (_actions.ShoulderRight().IsPressed()) return _controls.PressForksBackward();
+  if (_shoulderLeft.IsPressed()) return _controls.PressForksForward();
+  if (_shoulderRight.IsPressed()) return _controls.PressForksBackward();
   _controls.ReleaseForksForward();
 }
 
 void GamepadControls::ReadCamera() {
   const int free = _views._cameraControlLocked ? 0 : 1;
-  _level._cameraScript->SetGamepadZoom(-free * DirectionOf(_actions.CameraZoom(), kCameraDeadZone));
-  _level._cameraScript->SetGamepadRotate(free * DirectionOf(_actions.CameraRotate(), kCameraDeadZone));
+  _level._cameraScript->SetGamepadZoom(-free * DirectionOf(_cameraZoom, kCameraDeadZone));
+  _level._cameraScript->SetGamepadRotate(free * DirectionOf(_cameraRotate, kCameraDeadZone));
 }
 
 void GamepadControls::ReadButtons() {
-  if (_actions.ToggleCameras().WasPressedThisFrame()) _views.ToggleCamerasWidget();
-  if (_actions.ToggleForksCamera().WasPressedThisFrame()) _forksCamera.ToggleForksCamera();
-  if (_actions.ToggleRotation().WasPressedThisFrame()) _controls.ToggleRotation();
-  if (_actions.ToggleRotationFront().WasPressedThisFrame()) _controls.ToggleRotationFront();
-  if (_actions.LightsToggle().WasPressedThisFrame()) _controls.LightsToggle();
+  if (_toggleCameras.WasPressedThisFrame()) _views.ToggleCamerasWidget();
+  if (_toggleForksCamera.WasPressedThisFrame()) _forksCamera.ToggleForksCamera();
+  if (_toggleRotation.WasPressedThisFrame()) _controls.ToggleRotation();
+  if (_toggleRotationFront.WasPressedThisFrame()) _controls.ToggleRotationFront();
+  if (_lightsToggle.WasPressedThisFrame()) _controls.LightsToggle();
 }
 
 void GamepadControls::Dismiss() {

@@ -53,7 +53,23 @@ private:
   ControlSchemes& _schemes;
   CameraViews& _views;
   ForksCameraWindow& _forksCamera;
-  const HN_InputActions::GameplayActions _actions = _input.Gameplay();
+
+  const InputAction& _steer = _input.Gameplay().Steer();
+  const InputAction& _forkLift = _input.Gameplay().ForkLift();
+  const InputAction& _forkShift = _input.Gameplay().ForkShift();
+  const InputAction& _accelerate = _input.Gameplay().Accelerate();
+  const InputAction& _brake = _input.Gameplay().Brake();
+  const InputAction& _cameraZoom = _input.Gameplay().CameraZoom();
+  const InputAction& _cameraRotate = _input.Gameplay().CameraRotate();
+  const InputAction& _pause = _input.Gameplay().Pause();
+  const InputAction& _toggleCameras = _input.Gameplay().ToggleCameras();
+  const InputAction& _shoulderLeft = _input.Gameplay().ShoulderLeft();
+  const InputAction& _shoulderRight = _input.Gameplay().ShoulderRight();
+  const InputAction& _toggleForksCamera = _input.Gameplay().ToggleForksCamera();
+  const InputAction& _toggleRotation = _input.Gameplay().ToggleRotation();
+  const InputAction& _toggleRotationFront = _input.Gameplay().ToggleRotationFront();
+  const InputAction& _lightsToggle = _input.Gameplay().LightsToggle();
+
   bool _mayAsk = true;
   float _pauseCooldown = 0;
   bool _driving = false;

@@ -21,6 +21,7 @@ void CrashFailScreen::CrashFailSummary() {
   _views._cameraControlLocked = true;
   _controls.ZeroButtonSliders();
   _status.SetHudVisible(false);
+  _forksCamera.DisableForksCamera();
 
   const int cash = Player().wallet.playerCash;
   _clearCrashesPrice = GetClearCrashesPrice(_level.kind, _level.address.resourcesLevel);
@@ -49,6 +50,7 @@ void CrashFailScreen::HideCrashFailScreen() {
   _views._cameraControlLocked = false;
   _controls.ZeroButtonSliders();
   _status.SetHudVisible(true);
+  _forksCamera.RestoreForksCamera();
   Sound().PlaySelectedSound("purchase");
 }
 

@@ -4,6 +4,7 @@
 #include "hud/level/run_tally.h"
 #include "hud/level/status_bar.h"
 #include "hud/views/camera_views.h"
+#include "hud/views/forks_camera_window.h"
 #include "hud/widgets/watch_rewarded_ad_button.h"
 
 namespace hn {
@@ -22,8 +23,14 @@ public:
   bool _crashFailActive = false;
 
   CrashFailScreen(Component& host, const ActiveLevel& level, RunTally& tally, StatusBar& status,
-                  DriverControls& controls, CameraViews& views)
-      : _host(host), _level(level), _tally(tally), _status(status), _controls(controls), _views(views) {}
+                  DriverControls& controls, CameraViews& views, ForksCameraWindow& forksCamera)
+      : _host(host),
+        _level(level),
+        _tally(tally),
+        _status(status),
+        _controls(controls),
+        _views(views),
+        _forksCamera(forksCamera) {}
 
   void ShowCrashFailScreen();
   void ClearCrashesFromFail_UsingCash();
@@ -41,6 +48,7 @@ private:
   StatusBar& _status;
   DriverControls& _controls;
   CameraViews& _views;
+  ForksCameraWindow& _forksCamera;
   int _clearCrashesPrice = 0;
 };
 

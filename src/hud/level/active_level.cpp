@@ -57,6 +57,7 @@ void ActiveLevel::Identify() {
   if (scene == "Sandbox" || scene == "Daily_1") address = {scene, 1, run._currentLevel};
 
   _season = SeasonOfScene(address.resourcesScene);
+  SetChallengeStringsAccordingToSeason();
   _currentDifficulty =
       Is(LevelKind::Random) ? Difficulty::Normal : static_cast<Difficulty>(Setting(SETTING_DIFFICULTY));
 }
@@ -99,16 +100,20 @@ ChallengeLimits ActiveLevel::Limits() const {
   return {_lm->_forkCollectTimeHardChallenge, _lm->_finishInTimeEasyChallenge, _lm->_finishInTimeHardChallenge};
 }
 
-std::string ActiveLevel::SeasonalText(std::string_view key) const {
+void ActiveLevel::SetChallengeStringsAccordingToSeason() {
   constexpr std::array kSuffixes = {"", "_Winter", "_Easter", "_Summer", "_Haloween"};
-  return Localize(std::string(key) + kSuffixes[static_cast<int>(_season)]);
+  const std::string suffix = kSuffixes[static_cast<int>(_season)];
+  _collectForkString = "Challenge_CollectFork" + suffix;
+  _forkInTimeString = "Challenge_CollectForkInTime" + suffix;
+  _posterString = "Challenge_FindPoster" + suffix;
+  _crack2String = "Challenge_Crack2" + suffix;
 }
 
 std::string ActiveLevel::Objective() const {
   switch (kind) {
     case LevelKind::Rodeo: return Localize(RodeoTaskKey(_rlm->_leadeboardID));
     case LevelKind::CheckpointTraining: return Localize("FollowTheCheckpointsLabel");
-    case LevelKind::ForkTraining: return SeasonalText("Challenge_CollectFork");
+    case LevelKind::ForkTraining: return Localize(_collectForkString);
     case LevelKind::TimeTraining: return WithinTime(Localize("Challenge_FinishInTime"), Limits().easyTime);
     case LevelKind::CrashTraining: return Localize("Challenge_FinishWithNoCrashes");
     default: return Localize("DeliverThePalletsLabel");

@@ -32,6 +32,11 @@ public:
   Season _season = Season::None;
   Difficulty _currentDifficulty = Difficulty::Normal;
   LevelBonuses bonuses;
+  // Text keys of the challenges that each season words in its own way.
+  std::string _collectForkString;
+  std::string _forkInTimeString;
+  std::string _posterString;
+  std::string _crack2String;
 
   /// Reads all of the above but the forklift and the bonuses from the scene and the player data.
   void Identify();
@@ -47,13 +52,14 @@ public:
   int StoredProgress() const;
   ChallengeLimits Limits() const;
 
-  /// The text of `key`, in its variant for the level's season.
-  std::string SeasonalText(std::string_view key) const;
   /// What a training or a rodeo asks for.
   std::string Objective() const;
   /// Empty outside the career and the seasons.
   std::string WarehouseName() const;
   std::string LevelName() const;
+
+private:
+  void SetChallengeStringsAccordingToSeason();
 };
 
 }  // namespace hn

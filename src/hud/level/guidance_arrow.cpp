@@ -23,14 +23,14 @@ void GuidanceArrow::UpdateDirectionalArrow() {
   if (_directionalArrowTarget.Get() != _lastDirectionalArrowTarget.Get()) {
     _lastDirectionalArrowTarget = _directionalArrowTarget;
     StartDirectionalArrowBlink();
-  } else if (!_blink.IsRunning()) {
+  } else if (!_directionalArrowBlinking.IsRunning()) {
     _directionalArrow->SetActive(true);
   }
 }
 
 void GuidanceArrow::StartDirectionalArrowBlink() {
   StopDirectionalArrowBlink();
-  _blink = _host.StartRoutine(BlinkArrow());
+  _directionalArrowBlinking = _host.StartRoutine(BlinkArrow());
 }
 
 Routine GuidanceArrow::BlinkArrow() {

@@ -21,12 +21,12 @@ public:
 
 private:
   void StartDirectionalArrowBlink();
-  void StopDirectionalArrowBlink() { _blink.Stop(); }
+  void StopDirectionalArrowBlink() { _directionalArrowBlinking.Stop(); }
   Routine BlinkArrow();
 
   Component& _host;
   Handle<Object> _lastDirectionalArrowTarget;
-  RoutineHandle _blink;
+  RoutineHandle _directionalArrowBlinking;
 };
 
 }  // namespace hn

@@ -36,6 +36,7 @@ void PalletCounter::SetUp() {
     if (rodeo->_isStacking) _tally._totalPalletsDelivered = 1;  // A pallet on the floor is a stack of one.
   }
   ShowCount();
+  if (_level.survival) view._palletsDeliveryStatusLabel->SetText("0");
 }
 
 void PalletCounter::Count(int delivered, const char* progressType, bool negative) {

@@ -40,10 +40,14 @@ void StatusBar::ShowReadoutsOfLevel(int palletsToDeliver) {
   view.pallets->SetActive(shown.pallets && palletsToDeliver > 0);
   view.letters->SetActive(shown.letters);
   view._uiCrashes->SetActive(shown.crashes && !Player().run.bonuses._crashProof);
+  SetMaxCrashesAvailablePerDifficulty();
   ShowCrashCount(0);
 }
 
-void StatusBar::ShowCrashCount(int crashes) { view._CrashesUICountLabel->SetText(std::to_string(crashes)); }
+void StatusBar::ShowCrashCount(int crashes) {
+  const std::string limit = _maxCrashesAvailable > 0 ? "/" + std::to_string(_maxCrashesAvailable) : "";
+  view._CrashesUICountLabel->SetText(std::to_string(crashes) + limit);
+}
 
 void StatusBar::BlinkCrashCount(int crashes) {
   view._uiCrashes->SetActive(true);

@@ -32,7 +32,11 @@ public:
   void HudToggle() { SetHudVisible(view.hudPanel->alpha != 1); }
 
 private:
+  /// No level or difficulty has a limit at present.
+  void SetMaxCrashesAvailablePerDifficulty() { _maxCrashesAvailable = 0; }
+
   const ActiveLevel& _level;
+  int _maxCrashesAvailable = 0;  ///< Shown beside the count, unless it is 0.
 };
 
 }  // namespace hn

@@ -44,8 +44,10 @@ std::optional<std::string> LevelExit::TrySetNextLevelOnPdM() const {
 }
 
 void LevelExit::OnNextPressed() {
-  if (const std::optional<std::string> scene = TrySetNextLevelOnPdM()) return Load(*scene);
-  log::Warn("No next level available");
+  const std::optional<std::string> scene = TrySetNextLevelOnPdM();
+  if (!scene) return log::Warn("No next level available");
+  _pendingSceneToLoad = *scene;
+  Leave(&LevelExit::NextLevelAfterTimeout);
 }
 
 void LevelExit::ContinueFromTutorialToLevel1() {
@@ -58,7 +60,9 @@ void LevelExit::ContinueFromTutorialToLevel1() {
 
 void LevelExit::MainMenuButtonOnSummary() {
   _views.KeepZoomForNextLevel();
-  ContinueToLevelSelection();
+  if (IsTraining(_level.kind)) return ContinueToTrening();
+  if (_level.Is(LevelKind::Rodeo)) return ContinueToRodeo();
+  _level.Is(LevelKind::Survival) ? ContinueToSurvival() : ContinueToLevelSelection();
 }
 
 void LevelExit::MainMenuButtonOnPauseScreen() {
@@ -66,17 +70,23 @@ void LevelExit::MainMenuButtonOnPauseScreen() {
   ContinueToLevelSelection();
 }
 
-void LevelExit::ContinueToLevelSelection() {
+void LevelExit::ContinueToLevelSelection() { ContinueToMenu(ReturnCodeFor(_level.kind, _level.address.levelId)); }
+
+void LevelExit::ContinueToSurvival() { ContinueToMenu(kReturnSurvival); }
+
+void LevelExit::ContinueToRodeo() { ContinueToMenu(kReturnRodeo); }
+
+void LevelExit::ContinueToMenu(int returnCode) {
   Sound().PlayClick();
-  Player().run._goToLevelSelection = ReturnCodeFor(_level.kind, _level.address.levelId);
+  Player().run._goToLevelSelection = returnCode;
   Player().save.SaveUserData();
-  Load("mainMenu");
+  Leave(&LevelExit::LoadMenuSceneAfterTimeout);
 }
 
 void LevelExit::RestartLevel(const std::string& source) {
   _analytics.LogLevelRestart(source);
   Sound().PlayClick();
-  Load(Scenes().ActiveName());
+  Leave(&LevelExit::RestartAfterTimeout);
 }
 
 void LevelExit::ShowLoadingScreen() const {
@@ -84,10 +94,17 @@ void LevelExit::ShowLoadingScreen() const {
   loadingScreen->SetActive(true);
 }
 
-void LevelExit::Load(const std::string& scene) {
+void LevelExit::Leave(void (LevelExit::*load)() const) {
+  _controls.Lock();
   ShowLoadingScreen();
   Time().scale = 1;
-  _host.CallLater("LoadAfterTimeout", kLoadDelay, [scene] { Scenes().Load(scene); });
+  _host.CallLater("LoadAfterTimeout", kLoadDelay, [this, load] { (this->*load)(); });
 }
+
+void LevelExit::NextLevelAfterTimeout() const { Scenes().Load(_pendingSceneToLoad); }
+
+void LevelExit::RestartAfterTimeout() const { Scenes().Load(Scenes().ActiveName()); }
+
+void LevelExit::LoadMenuSceneAfterTimeout() const { Scenes().Load("mainMenu"); }
 
 }  // namespace hn

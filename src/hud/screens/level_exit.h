@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "hud/controls/driver_controls.h"
 #include "hud/level/level_analytics.h"
 #include "hud/summary/summary_screen.h"
 #include "hud/views/camera_views.h"
@@ -20,9 +21,9 @@ class LevelExit {
 public:
   Handle<Object> loadingScreen;
 
-  LevelExit(Component& host, const ActiveLevel& level, LevelAnalytics& analytics, const CameraViews& views,
-            SummaryScreen& summary)
-      : _host(host), _level(level), _analytics(analytics), _views(views), _summary(summary) {}
+  LevelExit(Component& host, const ActiveLevel& level, LevelAnalytics& analytics, DriverControls& controls,
+            const CameraViews& views, SummaryScreen& summary)
+      : _host(host), _level(level), _analytics(analytics), _controls(controls), _views(views), _summary(summary) {}
 
   void ContinueButtonOnSummary();
   void MainMenuButtonOnSummary();
@@ -30,7 +31,7 @@ public:
   void AdBeforeRestart() { RestartLevel("pause_screen"); }
   void LevelRestartFromSummary() { RestartLevel("summary_screen"); }
   /// To the menu, leaving the return code as it is.
-  void RestartGame() { Load("mainMenu"); }
+  void RestartGame() { Leave(&LevelExit::LoadMenuSceneAfterTimeout); }
 
 private:
   void OnNextPressed();
@@ -38,15 +39,25 @@ private:
   std::optional<std::string> TrySetNextLevelOnPdM() const;
   void ContinueFromTutorialToLevel1();
   void ContinueToLevelSelection();
+  void ContinueToTrening() { ContinueToLevelSelection(); }
+  void ContinueToSurvival();
+  void ContinueToRodeo();
+  void ContinueToMenu(int returnCode);
   void RestartLevel(const std::string& source);
   void ShowLoadingScreen() const;
-  void Load(const std::string& scene);
+  /// Puts up the loading screen, and calls `load` once it has been seen.
+  void Leave(void (LevelExit::*load)() const);
+  void NextLevelAfterTimeout() const;
+  void RestartAfterTimeout() const;
+  void LoadMenuSceneAfterTimeout() const;
 
   Component& _host;
   const ActiveLevel& _level;
   LevelAnalytics& _analytics;
+  DriverControls& _controls;
   const CameraViews& _views;
   SummaryScreen& _summary;
+  std::string _pendingSceneToLoad;
 };
 
 }  // namespace hn

@@ -6,7 +6,16 @@
 namespace hn {
 
 void PauseScreen::TogglePauseWidget() {
-  const bool open = pauseWidgetVisible = !pauseWidgetVisible;
+  if (!pauseWidgetVisible) {
+    _analytics.LogLevelPauseOpen();
+  } else if (!ShowsOnlyTheControls()) {
+    _analytics.LogLevelPauseResume();
+  }
+  SetOpen(!pauseWidgetVisible);
+}
+
+void PauseScreen::SetOpen(bool open) {
+  pauseWidgetVisible = open;
   ShowPanel(*view._pausePanel);
   view.pauseWidget->SetActive(open);
   _status.SetHudVisible(!open);
@@ -16,11 +25,9 @@ void PauseScreen::TogglePauseWidget() {
 
   Forklift_Controller* forklift = _level._fController;
   if (!open) {
-    _analytics.LogLevelPauseResume();
     if (forklift) forklift->sounds.ResumeAudioSources();
     return;
   }
-  _analytics.LogLevelPauseOpen();
   if (forklift) forklift->sounds.PauseAudioSources();
   UpdatePauseSummary();
   _notices.HideCurrent();
@@ -34,14 +41,14 @@ void PauseScreen::UpdatePauseSummary() const {
 }
 
 void PauseScreen::ControlsToggle() {
-  if (view.GamepadControlsScreen->IsActive() && !_inPauseControls) return TogglePauseWidget();
+  if (ShowsOnlyTheControls()) return SetOpen(false);
   TogglePanel(*view.GamepadControlsScreen);
   _inPauseControls = view.GamepadControlsScreen->IsActive();
   _gamepad.StartPauseCooldown();
 }
 
 void PauseScreen::ShowGamepadControlsIngame() {
-  if (!pauseWidgetVisible) TogglePauseWidget();
+  if (!pauseWidgetVisible) SetOpen(true);
   ShowPanel(*view.GamepadControlsScreen);
   _inPauseControls = false;
 }

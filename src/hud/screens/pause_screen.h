@@ -48,6 +48,8 @@ public:
   void NotSure() { ShowPanel(*view._pausePanel); }
 
 private:
+  void SetOpen(bool open);
+  bool ShowsOnlyTheControls() const { return view.GamepadControlsScreen->IsActive() && !_inPauseControls; }
   void UpdatePauseSummary() const;
   void TogglePanel(Object& panel) { ShowPanel(panel.IsActive() ? *view._pausePanel : panel); }
   void ShowPanel(Object& panel);

@@ -26,7 +26,7 @@ void StartPopup::ShowAllControls() {
   if (_level._lm && !_level.Is(LevelKind::Sandbox) && !_level.Is(LevelKind::Survival)) {
     _notices.Announce(_level.Objective());
   }
-  _host.CallLater("DisableStartPanel", 1, [this] { _gamepad.OfferGamepad(); });
+  _host.CallLater("DisableStartPanel", 1, [this] { DisableStartPanel(); });
 }
 
 }  // namespace hn

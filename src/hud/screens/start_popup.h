@@ -31,6 +31,7 @@ public:
 private:
   void UpdateLevelStartPopup() const { view.briefing.Show(_level); }
   void ShowAllControls();
+  void DisableStartPanel() { _gamepad.OfferGamepad(); }
 
   Component& _host;
   const ActiveLevel& _level;

@@ -31,7 +31,7 @@ void LevelEnd::Fail(Object& cause) {
   _tally._ended = true;
   onDeactivate();
   _crashes.ShowFailure(cause);
-  _host.CallLater("ShowFailedSummary", 0.5f, [this] { AdBeforeSummary(); });
+  _host.CallLater("ShowFailedSummary", 0.5f, [this] { ShowFailedSummary(); });
 }
 
 }  // namespace hn

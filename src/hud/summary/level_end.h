@@ -30,6 +30,7 @@ public:
 
 private:
   void Fail(Object& cause);
+  void ShowFailedSummary() { AdBeforeSummary(); }
 
   Component& _host;
   const ActiveLevel& _level;

@@ -46,15 +46,15 @@ void LevelResult::ShowLevelSummaryScreen() {
   if (CurrentSummaryMode == SummaryMode::Career && !_level.IsZen()) _challenges.UpdateChallenges();
 
   const LevelOutcome outcome = Outcome();
-  const SummaryResult result =
-      _first ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage) : ComputeSummaryResult(outcome);
+  const SummaryResult result = _clearedCrashesOnSummary ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage)
+                                                        : ComputeSummaryResult(outcome);
   ApplySummaryResultAndSave(result);
   _summary.Show(outcome, result, CheckNextLevelAvailability());
 }
 
 void LevelResult::ApplySummaryResultAndSave(const SummaryResult& result) {
   RecordProgress(CurrentSummaryMode, result);
-  if (!_first) PayOnce(result);
+  if (!_clearedCrashesOnSummary) PayOnce(result);
   const int challengeCash = _challenges._cashEarnedForChallenges;
   _cash.AddEarned(static_cast<float>(challengeCash - std::exchange(_challengeCashShown, challengeCash)));
 
@@ -104,6 +104,7 @@ void LevelResult::ClearCrashesAfterTimeout() {
   _analytics.LogCrashesCleared();
   _tally._currentCrashesCount = 0;
   _tally._totalCrashesCount = 0;
+  _clearedCrashesOnSummary = true;
   ShowLevelSummaryScreen();
 }
 

@@ -53,6 +53,7 @@ private:
   SummaryScreen& _summary;
 
   std::optional<SummaryResult> _first;
+  bool _clearedCrashesOnSummary = false;
   int _challengeCashShown = 0;
 };
 

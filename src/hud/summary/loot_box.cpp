@@ -50,11 +50,20 @@ void LootBox::ShowRandomReward() {
   BringIn(*view._RandomRewardPanel, *view._RandomRewardCollectButton);
 }
 
-void LootBox::ShowOnly(RewardType type) const {
-  for (size_t kind = 0; kind < view.itemTiles.size(); ++kind) {
-    view.itemTiles[kind]->SetActive(static_cast<RewardType>(kind) == type);
+Object& LootBox::ViewOf(RewardType type) const {
+  switch (type) {
+    case RewardType::Operator: return *view._rewardShopItemView_Operator;
+    case RewardType::Forklift: return *view._rewardShopItemView_Forklift;
+    case RewardType::Paint: return *view._rewardShopItemView_Paint;
+    case RewardType::Decal: return *view._rewardShopItemView_Decal;
+    case RewardType::Cash: break;
   }
-  view._randomRewardCashItemsContainer->SetActive(type == RewardType::Cash);
+  return *view._randomRewardCashItemsContainer;
+}
+
+void LootBox::ShowOnly(RewardType type) const {
+  using enum RewardType;
+  for (const RewardType each : {Operator, Forklift, Paint, Decal, Cash}) ViewOf(each).SetActive(each == type);
 }
 
 void LootBox::ShowReward(const RewardData& reward) {
@@ -65,7 +74,7 @@ void LootBox::ShowReward(const RewardData& reward) {
   }
   ShowOnly(reward.type);
   const int local = ItemsOf(reward.type).Local(reward.globalId);
-  IRewardTile& tile = *view.itemTiles[static_cast<int>(reward.type)]->GetInChildren<IRewardTile>(Search::All);
+  IRewardTile& tile = *ViewOf(reward.type).GetInChildren<IRewardTile>(Search::All);
   tile.ShowAsReward(reward.type, local, GetRarity(reward.type, local));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/event.h"
 #include "engine/ui/label.h"
 #include "hud/reward_tile.h"
@@ -19,8 +17,12 @@ public:
     Handle<Object> _RandomRewardPanel;
     Handle<Object> _RandomRewardCollectButton;
     Handle<Label> _randomRewardButtonLabel;
-    /// By `RewardType`. Each object carries an `IRewardTile`.
-    std::array<Handle<Object>, 4> itemTiles;
+    // Each carries an `IRewardTile`.
+    Handle<Object> _rewardShopItemView_Operator;
+    Handle<Object> _rewardShopItemView_Forklift;
+    Handle<Object> _rewardShopItemView_Paint;
+    Handle<Object> _rewardShopItemView_Decal;
+
     Handle<Object> _randomRewardCashItemsContainer;
     Handle<Object> _randomRewardCashImages;
     Handle<Label> _randomRewardCashAmount;
@@ -46,6 +48,7 @@ private:
   enum class Stage { Closed, Box, Reward, Leaving };
 
   void ShowRandomReward();
+  Object& ViewOf(RewardType type) const;
   void ShowOnly(RewardType type) const;
   void DisableRandomRewardCollectButton();
   void ShowDoubleLootNotification();

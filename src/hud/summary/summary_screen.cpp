@@ -16,6 +16,10 @@ constexpr float kBeatSeconds = 0.25f;
 
 std::string ExperienceText(const SummaryResult& result) { return "+ " + NumberText(result.xp * kShownXpPerUnit); }
 
+void SetRemoveCrashesButtonState(WatchRewardedAdButton* button, bool interactable) {
+  if (button) button->ChangeState(interactable);
+}
+
 }  // namespace
 
 void SummaryScreen::Show(const LevelOutcome& outcome, const SummaryResult& result, bool hasNextLevel) {
@@ -78,9 +82,9 @@ void SummaryScreen::PrepareButtons(const LevelOutcome& outcome, bool hasNextLeve
 
 Routine SummaryScreen::PlaySummaryVisualSequence(LevelOutcome outcome, SummaryResult result) {
   // An ad, or a loot pallet picked up at the last moment, may still cover the screen.
-  view.root->SetActive(false);
+  view._levelSummaryScreenRoot->SetActive(false);
   while (_lootBox.IsOpen() || Player().ads.IsRewardedShowing()) co_await NextFrame();
-  view.root->SetActive(true);
+  view._levelSummaryScreenRoot->SetActive(true);
   Sound().PlaySelectedSound(outcome.failed ? "level_failed" : "level_complete");
   RestartTweens("TweenSummaryIn");
   co_await NextFrame();
@@ -101,10 +105,10 @@ Routine SummaryScreen::PlaySummaryVisualSequence(LevelOutcome outcome, SummaryRe
 }
 
 void SummaryScreen::Update() const {
-  if (!view.root->IsActive()) return;
+  if (!view._levelSummaryScreenRoot->IsActive()) return;
   const bool ready = Player().ads.IsRewardedReady();
   _cash.view._summaryDoubleCashButton->ChangeState(ready);
-  view.buttons._clearCrashesAdButton->ChangeState(ready);
+  SetRemoveCrashesButtonState(view.buttons._clearCrashesAdButton, ready);
 }
 
 bool SummaryScreen::IsOnSecondPage() const {

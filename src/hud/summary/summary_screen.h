@@ -32,7 +32,7 @@ public:
   };
 
   struct View {
-    Handle<Object> root;
+    Handle<Object> _levelSummaryScreenRoot;
     Handle<Object> summaryMovable;
     Handle<Object> _levelSummaryScreen;
     Handle<Label> levelName;
@@ -56,7 +56,7 @@ public:
 
   /// A second call starts it afresh.
   void Show(const LevelOutcome& outcome, const SummaryResult& result, bool hasNextLevel);
-  void Hide() const { view.root->SetActive(false); }
+  void Hide() const { view._levelSummaryScreenRoot->SetActive(false); }
   /// Keeps the looks of the ad buttons up to date.
   void Update() const;
 

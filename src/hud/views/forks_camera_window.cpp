@@ -18,10 +18,6 @@ constexpr float kButtonsRestAlpha = 0.2f;
 
 }  // namespace
 
-Object* ForksCameraWindow::Front() const {
-  return _level._fController ? _level._fController->_forksCameraTransform.Get() : nullptr;
-}
-
 Object* ForksCameraWindow::Rear() const {
   return _level._fController ? _level._fController->_headCameraRearTransform.Get() : nullptr;
 }
@@ -29,7 +25,7 @@ Object* ForksCameraWindow::Rear() const {
 bool ForksCameraWindow::IsOn() const { return view._mirrorOverlay->Owner().IsActive(); }
 
 void ForksCameraWindow::Show(bool on) {
-  SetActiveSafe(Front(), on && !_forksCameraSetToRear);
+  SetActiveSafe(_cameraForks, on && !_forksCameraSetToRear);
   SetActiveSafe(Rear(), on && _forksCameraSetToRear);
   view._mirrorOverlay->Owner().SetActive(on);
   view.cameraButton->SetLocalPosition(on ? kCameraButtonAside : kCameraButtonHome);
@@ -38,7 +34,7 @@ void ForksCameraWindow::Show(bool on) {
 }
 
 void ForksCameraWindow::SwitchOn(float buttonAlpha) {
-  if (!Front()) return;
+  if (!_cameraForks) return;
   Show(true);
   _forksCameraWasOn = true;
   for (Widget* button : {view._mirrorButton_1, view._mirrorButton_2}) {
@@ -97,7 +93,7 @@ void ForksCameraWindow::LoadTemporaryElements() {
 
 void ForksCameraWindow::Update() const {
   if (!IsOn()) return;
-  Object* shown = _forksCameraSetToRear ? Rear() : Front();
+  Object* shown = _forksCameraSetToRear ? Rear() : _cameraForks.Get();
   const Camera* camera = shown ? shown->GetInChildren<Camera>() : nullptr;
   if (!camera) return;
 

@@ -18,6 +18,7 @@ public:
     Handle<Object> noticeLayer;
   } view;
 
+  Handle<Object> _cameraForks;          ///< The forklift's camera on the mast.
   bool _forksCameraStillLocked = true;  ///< Until the start pop-up closes.
 
   ForksCameraWindow(Component& host, const ActiveLevel& level) : _host(host), _level(level) {}
@@ -38,7 +39,6 @@ public:
   void Update() const;
 
 private:
-  Object* Front() const;
   Object* Rear() const;
   bool IsOn() const;
   void Show(bool on);

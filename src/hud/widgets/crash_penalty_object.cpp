@@ -16,6 +16,8 @@ void CrashPenaltyObject::Activate() {
   deactivateTime = baseDeactivateTime;
   _ta->Restart();
   _tp->Restart();
+  _ps->SetActive(false);
+  _ps->SetActive(true);
 }
 
 void CrashPenaltyObject::OnUpdate() {

@@ -10,6 +10,7 @@ class CrashPenaltyObject : public Component {
 public:
   Handle<PreparedTween> _ta;  ///< Fades it.
   Handle<PreparedTween> _tp;  ///< Lifts it.
+  Handle<Object> _ps;         ///< Sparks that fly whenever it is shown.
   float baseDeactivateTime = 1;
 
   void ShowAt(Object& obstacle);

@@ -17,6 +17,9 @@ public:
 
   void OnCreate() override;
   void OnPress(bool pressed) override;
+  void OnHover(bool over) override {
+    if (!over) OnPress(false);
+  }
   void OnDisable() override;
 
 private:

@@ -29,8 +29,8 @@ Findings CheckTour(const Tour& tour, DriverOptions options, int language) {
     if (App().Get<Localization>().LanguageIndex() != language) {
       findings["faults"].insert(fmt::format("{} is not in {}", screen, kLanguages.at(language).name));
     }
-    // Only the loading screens are left without the player's doing.
-    if (TappableControls().empty() && !screen.ends_with("loading")) {
+    // Only loading screens and notices are left without the player's doing.
+    if (TappableControls().empty() && !screen.ends_with("loading") && !screen.ends_with("notice")) {
       findings["unreachable"].insert(screen + ": there is no way to leave it");
     }
     for (const ScreenShape& shape : kShapes) {

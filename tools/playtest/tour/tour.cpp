@@ -4,20 +4,26 @@
 #include <fstream>
 #include <set>
 
+#include "core/texts.h"
 #include "engine/core/assets.h"
 #include "engine/core/content_error.h"
 #include "engine/core/text.h"
+#include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/level_list.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
+#include "services/local_time.h"
 
 namespace hn {
 namespace {
 
 /// Longer than any screen's entrance.
 constexpr float kSettle = 0.8f;
+/// By then a banner is in the middle of the screen.
+constexpr float kGlimpse = 0.6f;
 
 /// What a `start` line asks for.
 struct Start {
@@ -26,6 +32,7 @@ struct Start {
   std::optional<ListedLevel> level;
   std::vector<std::pair<int, int>> settings;
   std::optional<int> forklift;
+  std::optional<int> powerUp;
   bool gamepad = false;
   bool allOrNothing = false;
   std::string scene;
@@ -61,6 +68,8 @@ Start ReadStart(std::string_view line, DriverOptions options) {
       start.settings.emplace_back(number(0), number(1));
     } else if (name == "forklift") {
       start.forklift = number(0);
+    } else if (name == "power-up") {
+      start.powerUp = number(0);
     } else if (name == "date") {
       start.options.date = Required(ParseDate(std::string(parts.at(0))));
     } else if (name == "developer") {
@@ -81,6 +90,8 @@ Start ReadStart(std::string_view line, DriverOptions options) {
 void Launch(Driver& driver, const Start& start) {
   PrepareNamedSave(driver, start.save, [&] {
     for (const auto& [slot, value] : start.settings) Player().settings.ChangePlayerSettings(slot, value);
+    const std::string tomorrow = DateTimeText(LocalNow() + std::chrono::days(1));
+    if (start.powerUp) Missions().powerUps.ActivatePowerUp(*start.powerUp, tomorrow);
     if (!start.forklift) return;
     Player().items.ChangeUnlockData(kForklifts.Id(*start.forklift), kItemBought);
     Player().items.ChangeCurrentCustomization(kSlotForklift, *start.forklift);
@@ -89,6 +100,28 @@ void Launch(Driver& driver, const Start& start) {
   if (!start.scene.empty()) return driver.LaunchInto(start.scene);
   start.level ? LaunchLevel(driver, *start.level) : driver.Launch();
   if (start.allOrNothing) Player().run.bonuses._allOrNothing = true;
+}
+
+void WaitFor(Driver& driver, std::string_view name) {
+  if (driver.WaitUntil([&] { return FindTouchTarget(name).has_value(); })) return;
+  throw std::runtime_error(fmt::format("\"{}\" never came", name));
+}
+
+/// Takes the gamepad out of the autopilot's hands in the frame in which the object shows.
+void LetAutopilotPlayTo(Driver& driver, std::string_view name) {
+  struct Shown {};
+  const int watch = driver.stepped.Subscribe([name] {
+    if (FindTouchTarget(name)) throw Shown{};
+  });
+  try {
+    PlayLevel(driver);
+  } catch (const Shown&) {
+    for (const Pad axis : {Pad::LeftX, Pad::RightX, Pad::RightY, Pad::LeftTrigger, Pad::RightTrigger}) {
+      driver.SetPad(axis, 0);
+    }
+  }
+  driver.stepped.Unsubscribe(watch);
+  WaitFor(driver, name);
 }
 
 void ReadFile(const std::filesystem::path& file, std::vector<Tour>& tours) {
@@ -134,10 +167,14 @@ std::vector<std::string> RunTour(const Tour& tour, DriverOptions options,
         driver->Wait(kSettle);
         visit(*driver, rest);
       } else if (word == "until") {
-        if (!driver->WaitUntil([&] { return FindTouchTarget(rest).has_value(); })) {
-          throw std::runtime_error(fmt::format("\"{}\" never came", rest));
-        }
+        WaitFor(*driver, rest);
         driver->Wait(kSettle);
+      } else if (word == "glimpse") {
+        WaitFor(*driver, Words(rest).at(0));
+        driver->Wait(kGlimpse);
+        visit(*driver, std::string(Words(rest).at(1)));
+      } else if (word == "autopilot-to") {
+        LetAutopilotPlayTo(*driver, rest);
       } else {
         RunScript(*driver, text);
       }
