@@ -6,6 +6,8 @@ namespace hn {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<std::string> joints)
     : _vertices(std::move(vertices)), _indices(std::move(indices)), _joints(std::move(joints)) {
+  _vertices.shrink_to_fit();
+  _indices.shrink_to_fit();
   for (const Vertex& vertex : _vertices) _bounds.Add(vertex.position);
 }
 

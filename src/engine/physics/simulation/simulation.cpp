@@ -26,9 +26,16 @@ Meetings::Party TriggerParty(const Piece& piece) {
   return {piece.Source().Owner(), piece.GetBody() ? &piece.GetBody()->Owner() : nullptr};
 }
 
+// Bullet's own pools take 4 MB, for thousands of touching pairs. What does not fit these goes to the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
-Simulation::Simulation() {
+Simulation::Simulation() : _configuration(SmallPools()) {
   _world.getSolverInfo().m_numIterations = kSolverIterations;
   _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   _world.setForceUpdateAllAabbs(false);

@@ -26,12 +26,21 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
   if (!compiled) throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
 }
 
+// An attached shader keeps its whole syntax tree in memory.
+void DetachShaders(GLuint program) {
+  GLuint shaders[2];
+  GLsizei count = 0;
+  glGetAttachedShaders(program, std::size(shaders), &count, shaders);
+  for (GLuint shader : std::span(shaders, count)) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment) {
   Attach(_name, GL_VERTEX_SHADER, vertex);
   Attach(_name, GL_FRAGMENT_SHADER, fragment);
   glLinkProgram(_name);
+  DetachShaders(_name);
   GLint linked = 0;
   glGetProgramiv(_name, GL_LINK_STATUS, &linked);
   if (linked) return;

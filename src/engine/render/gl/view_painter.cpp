@@ -1,5 +1,7 @@
 #include "engine/render/gl/view_painter.h"
 
+#include <algorithm>
+
 namespace hn::gl {
 namespace {
 
@@ -7,10 +9,16 @@ enum Switch : unsigned { kEdgeFilter = 1, kOutline = 2 };
 
 constexpr int kMostIdleFrames = 3;
 
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [&](const char* known) { return name.find(known) != name.npos; });
+}
+
 }  // namespace
 
 ViewPainter::ViewPainter(Resources& resources, FrameStats& stats)
-    : _stats(stats), _scenePass(resources, stats), _presentShader("present", {"EDGE_FILTER", "OUTLINE"}) {}
+    : _stats(stats), _software(IsSoftwareRenderer()), _scenePass(resources, stats), _presentShader("present", {"EDGE_FILTER", "OUTLINE"}) {}
 
 void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& quality,
                         const Destination& destination) {
@@ -21,7 +29,8 @@ void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& q
   }
 
   const IVec2 size(destination.pixels.width, destination.pixels.height);
-  const bool multisampled = quality.antiAliasing == AntiAliasing::Multisampling;
+  // In software, multisampling the whole screen takes half of the frame and some 30 MB.
+  const bool multisampled = quality.antiAliasing == AntiAliasing::Multisampling && (!_software || destination.texture);
   Scratch& scratch = _scratches.try_emplace({size.x, size.y, multisampled}, size, multisampled).first->second;
   scratch.idleFrames = 0;
   _scenePass.Draw(list, view, quality, [&] {
@@ -30,7 +39,7 @@ void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& q
     glDisable(GL_SCISSOR_TEST);
   });
   scratch.target.BindResult();
-  Present(view, quality.antiAliasing == AntiAliasing::EdgeFilter, destination);
+  Present(view, quality.antiAliasing != AntiAliasing::None && !multisampled, destination);
 }
 
 void ViewPainter::Bind(const Destination& destination) {

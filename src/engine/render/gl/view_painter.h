@@ -35,6 +35,7 @@ private:
   void Present(const View& view, bool filtersEdges, const Destination& destination);
 
   FrameStats& _stats;
+  bool _software;
   ScenePass _scenePass;
   Shader _presentShader;
   VertexArrayName _noVertices;
