@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/main_loop.h"
 #include "engine/scene/application.h"
 
@@ -35,6 +36,7 @@ void Play(const LaunchOptions& options) {
 }  // namespace hn
 
 int main(int argc, char** argv) try {
+  hn::TuneHeap();
   const auto parsed = hn::ParseOptions(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   hn::Play(std::get<hn::LaunchOptions>(parsed));

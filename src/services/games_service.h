@@ -33,7 +33,7 @@ struct AchievementState {
   bool Completed() const { return steps >= totalSteps; }
 };
 
-/// Sign-in, saved games, achievements and leaderboards. Answers come on the main thread, on a later frame.
+/// Sign-in, saved games, achievements and leaderboards. Answers come on the main thread, never during the call.
 /// Everything but `Activate` and `SignIn` needs a signed-in player.
 class IGamesService {
 public:

@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "engine/platform/heap.h"
 #include "playtest/command.h"
 
 namespace hn {
@@ -59,7 +60,10 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace hn
 
-int main(int argc, char** argv) try { return hn::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+  hn::TuneHeap();
+  return hn::Run(argc, argv);
+} catch (const std::exception& error) {
   std::fprintf(stderr, "hollinar-playtest: %s\n", error.what());
   return 1;
 }

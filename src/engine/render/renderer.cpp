@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/view_painter.h"
+#include "engine/render/graphics.h"
 #include "engine/render/portrait.h"
 #include "engine/render/static_batch.h"
 #include "engine/scene/application.h"
@@ -70,7 +71,7 @@ private:
     }
     const auto destination =
         target ? gl::Destination{BindTexture(target), AllOf(*target)} : gl::Destination{0, camera.Pixels()};
-    _painter.Paint(list, View::Of(camera), gl::kQualities[graphics.QualityLevel()], destination);
+    _painter.Paint(list, View::Of(camera), gl::QualityOf(graphics.QualityLevel()), destination);
     camera.afterRender();
   }
 

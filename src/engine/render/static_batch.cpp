@@ -37,18 +37,35 @@ void Divide(std::span<Member> members, std::vector<std::span<Member>>& lots) {
   Divide(members.subspan(lowCount), lots);
 }
 
-// Leaves out the faces that lie on the floor, where no one can see them.
-MeshRef WithoutSoles(const Mesh& mesh) {
-  constexpr uint32_t kDropped = UINT32_MAX;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices, places(mesh.Vertices().size(), kDropped);
+using Triangle = std::span<const uint32_t, 3>;
+
+// All but those that lie on the floor, where no one can see them.
+std::vector<Triangle> SeenTriangles(const Mesh& mesh) {
   const auto isSole = [&](uint32_t index) {
     const Vertex& vertex = mesh.Vertices()[index];
     return vertex.normal.y < -0.99f && vertex.position.y < 0.2f;
   };
+  std::vector<Triangle> triangles;
   for (size_t first = 0; first < mesh.Indices().size(); first += 3) {
-    const auto triangle = std::span(mesh.Indices()).subspan(first, 3);
-    if (std::ranges::all_of(triangle, isSole)) continue;
+    const Triangle triangle(&mesh.Indices()[first], 3);
+    if (!std::ranges::all_of(triangle, isSole)) triangles.push_back(triangle);
+  }
+  return triangles;
+}
+
+MeshRef ChunkMesh(const Mesh& mesh, bool castsShadows) {
+  std::vector<Triangle> triangles = SeenTriangles(mesh);
+  // Floors are layers of flat faces. With the top one first, what it covers is never shaded.
+  if (!castsShadows) {
+    std::ranges::stable_sort(triangles, {},
+                             [&](Triangle triangle) { return -mesh.Vertices()[triangle[0]].position.y; });
+  }
+
+  constexpr uint32_t kDropped = UINT32_MAX;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices, places(mesh.Vertices().size(), kDropped);
+  vertices.reserve(places.size());
+  for (const Triangle triangle : triangles) {
     for (uint32_t index : triangle) {
       if (places[index] == kDropped) {
         places[index] = static_cast<uint32_t>(vertices.size());
@@ -100,7 +117,8 @@ void StaticBatch::MergeIfStale() {
     MeshBuilder builder;
     for (const auto& [renderer, bounds] : lot) builder.Append(*renderer->_mesh, renderer->Owner().World().Matrix());
     const MeshRenderer& first = *lot[0].renderer;
-    _chunks.push_back({WithoutSoles(*builder.Build()), first._material, first.castsShadows, first.seeThrough});
+    _chunks.push_back(
+        {ChunkMesh(*builder.Build(), first.castsShadows), first._material, first.castsShadows, first.seeThrough});
   }
 }
 

@@ -64,12 +64,11 @@ void FolderGamesService::ShowLeaderboard(const std::string& leaderboardId) {
   App().Require<IServiceScreens>().ShowLeaderboard(leaderboardId, _folder.Scores(leaderboardId));
 }
 
-void FolderGamesService::OnQuit() {
-  while (!_requests.empty()) ServeRequests();
-}
-
 void FolderGamesService::ServeRequests() {
-  for (const auto& request : std::exchange(_requests, {})) App().Guard(request);
+  // An answer often leads to the next request, and a sync of five of them should not take five frames.
+  while (!_requests.empty()) {
+    for (const auto& request : std::exchange(_requests, {})) App().Guard(request);
+  }
 }
 
 FolderGamesService::Fetched FolderGamesService::Fetch(const std::string& name) const {

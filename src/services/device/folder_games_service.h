@@ -38,8 +38,8 @@ private:
 
   void ReadInput() override { ServeRequests(); }
   /// No frame may follow a pause or a quit, yet the upload that it started has to be finished.
-  void OnPause(bool) override { OnQuit(); }
-  void OnQuit() override;
+  void OnPause(bool) override { ServeRequests(); }
+  void OnQuit() override { ServeRequests(); }
 
   void ServeRequests();
   Fetched Fetch(const std::string& name) const;

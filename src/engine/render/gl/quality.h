@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-
-#include "engine/render/graphics.h"
-
 namespace hn::gl {
 
 enum class AntiAliasing { None, EdgeFilter, Multisampling };
@@ -14,13 +10,8 @@ struct Quality {
   AntiAliasing antiAliasing;
 };
 
-/// From low to ultra.
-inline constexpr std::array<Quality, Graphics::kQualityLevels> kQualities{{
-    {1024, false, AntiAliasing::None},
-    {1536, false, AntiAliasing::None},
-    {1536, false, AntiAliasing::EdgeFilter},
-    {1536, true, AntiAliasing::Multisampling},
-}};
+/// What a quality level of `Graphics` means on the current context.
+Quality QualityOf(int level);
 
 /// Portraits are small and drawn once.
 inline constexpr Quality kPortraitQuality{512, true, AntiAliasing::Multisampling};

@@ -107,7 +107,7 @@ void ScenePass::DrawShadows(const DrawList& list, const ShadowView& shadows, int
   std::ranges::sort(casters, {}, [](const Entry& entry) { return entry.item->mesh.get(); });
 
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  const ShadowMap& map = _shadowMaps.try_emplace(mapSize, mapSize).first->second;
+  const ShadowMap& map = _shadowMaps.Get(mapSize, mapSize);
   map.BindForDrawing();
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);

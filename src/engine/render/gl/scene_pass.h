@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/quality.h"
 #include "engine/render/gl/resources.h"
+#include "engine/render/gl/target_cache.h"
 #include "engine/render/gl/targets.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
@@ -21,6 +21,7 @@ public:
 
   /// `bindTarget` is called once the shadows are done, and sets the framebuffer, viewport and scissor.
   void Draw(const DrawList& list, const View& view, const Quality& quality, const std::function<void()>& bindTarget);
+  void DropUnused() { _shadowMaps.DropUnused(); }
 
 private:
   struct Entry {
@@ -43,7 +44,7 @@ private:
   Shader _surfaceShader;
   Shader _depthShader;
   TextureRef _palette;
-  std::map<int, ShadowMap> _shadowMaps;  // by size
+  TargetCache<int, ShadowMap> _shadowMaps;  // by size
 };
 
 }  // namespace hn::gl

@@ -1,24 +1,14 @@
 #include "engine/render/gl/view_painter.h"
 
-#include <algorithm>
-
 namespace hn::gl {
 namespace {
 
 enum Switch : unsigned { kEdgeFilter = 1, kOutline = 2 };
 
-constexpr int kMostIdleFrames = 3;
-
-bool IsSoftwareRenderer() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                             [&](const char* known) { return name.find(known) != name.npos; });
-}
-
 }  // namespace
 
 ViewPainter::ViewPainter(Resources& resources, FrameStats& stats)
-    : _stats(stats), _software(IsSoftwareRenderer()), _scenePass(resources, stats), _presentShader("present", {"EDGE_FILTER", "OUTLINE"}) {}
+    : _stats(stats), _scenePass(resources, stats), _presentShader("present", {"EDGE_FILTER", "OUTLINE"}) {}
 
 void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& quality,
                         const Destination& destination) {
@@ -29,17 +19,15 @@ void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& q
   }
 
   const IVec2 size(destination.pixels.width, destination.pixels.height);
-  // In software, multisampling the whole screen takes half of the frame and some 30 MB.
-  const bool multisampled = quality.antiAliasing == AntiAliasing::Multisampling && (!_software || destination.texture);
-  Scratch& scratch = _scratches.try_emplace({size.x, size.y, multisampled}, size, multisampled).first->second;
-  scratch.idleFrames = 0;
+  const bool multisampled = quality.antiAliasing == AntiAliasing::Multisampling;
+  const SceneTarget& scratch = _scratches.Get({size.x, size.y, multisampled}, size, multisampled);
   _scenePass.Draw(list, view, quality, [&] {
-    scratch.target.BindForDrawing();
+    scratch.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
   });
-  scratch.target.BindResult();
-  Present(view, quality.antiAliasing != AntiAliasing::None && !multisampled, destination);
+  scratch.BindResult();
+  Present(view, quality.antiAliasing == AntiAliasing::EdgeFilter, destination);
 }
 
 void ViewPainter::Bind(const Destination& destination) {
@@ -72,8 +60,8 @@ void ViewPainter::Present(const View& view, bool filtersEdges, const Destination
 }
 
 void ViewPainter::DropUnused() {
-  for (auto& [key, scratch] : _scratches) ++scratch.idleFrames;
-  std::erase_if(_scratches, [](const auto& entry) { return entry.second.idleFrames > kMostIdleFrames; });
+  _scratches.DropUnused();
+  _scenePass.DropUnused();
 }
 
 }  // namespace hn::gl

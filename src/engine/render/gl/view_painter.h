@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <tuple>
 
 #include "engine/render/gl/scene_pass.h"
@@ -26,21 +25,14 @@ public:
   void DropUnused();
 
 private:
-  struct Scratch {
-    Scratch(IVec2 size, bool multisampled) : target(size, multisampled) {}
-    SceneTarget target;
-    int idleFrames = 0;
-  };
-
   void Present(const View& view, bool filtersEdges, const Destination& destination);
 
   FrameStats& _stats;
-  bool _software;
   ScenePass _scenePass;
   Shader _presentShader;
   VertexArrayName _noVertices;
   FramebufferName _textureFramebuffer;
-  std::map<std::tuple<int, int, bool>, Scratch> _scratches;
+  TargetCache<std::tuple<int, int, bool>, SceneTarget> _scratches;
 };
 
 }  // namespace hn::gl
