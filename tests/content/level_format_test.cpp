@@ -3,6 +3,7 @@
 #include "engine/core/content_error.h"
 #include "engine/render/model.h"
 #include "levels/ui_loader.h"
+#include "playtest/level_list.h"
 #include "support/test_level.h"
 
 namespace hn::world {
@@ -66,6 +67,10 @@ TEST(LevelFormat, EveryLevelFileIsSoundAndStandsInTheWarehouseOfItsScene) {
       EXPECT_EQ(path, LevelResourcePath(home, number));
     }
   }
+}
+
+TEST(LevelFormat, EveryLevelThatTheMenuOffersHasItsFile) {
+  for (const ListedLevel& level : AllLevels()) EXPECT_TRUE(level.HasFile()) << level.path;
 }
 
 TEST(LevelFormat, EveryThingThatShowsItsModelHasOne) {

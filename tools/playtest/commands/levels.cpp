@@ -47,6 +47,10 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
 
   const bool scored = level.group != "tutorial" && level.group != "training";
   if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
+  // The limits are those of the starting forklift on hard.
+  const bool timed = (level.group == "career" || level.group == "seasonal") &&
+                     Player().settings.GetDifficulty() == Difficulty::Hard && arguments.Number("--forklift", 0) == 0;
+  if (timed && played.seconds > played.hardLimit) played.problems.push_back("over the hard limit");
   if (const auto folder = arguments.options.find("--shots");
       folder != arguments.options.end() && !played.problems.empty()) {
     std::filesystem::create_directories(folder->second);
