@@ -9,7 +9,7 @@ namespace {
 
 /// While it lives, no file can grow.
 class FullDisk {
- public:
+public:
   FullDisk() {
     getrlimit(RLIMIT_FSIZE, &_usual);
     const rlimit none{0, _usual.rlim_max};
@@ -20,7 +20,7 @@ class FullDisk {
     std::signal(SIGXFSZ, _handler);
   }
 
- private:
+private:
   rlimit _usual{};
   void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
