@@ -40,7 +40,11 @@ void AddDialogues(Node window, ManagerTalking& talking, Tutorial& tutorial) {
 }
 
 Node Pointer(Object& control, float radius) {
-  return Surface(control, "Pointer", kClear, {.radius = radius}).Fill(-10).Border(theme::kYellow, 8).Throb().Hidden();
+  Node pointer =
+      Surface(control, "Pointer", kClear, {.radius = radius}).Fill(-10).Border(theme::kYellow, 8).Throb().Hidden();
+  // The ring goes round the button's face, but its key cap stays readable on top.
+  if (Object* cap = control.Find("KeyHint")) cap->SetSiblingIndex(control.ChildCount() - 1);
+  return pointer;
 }
 
 }  // namespace
