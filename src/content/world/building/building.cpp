@@ -3,6 +3,7 @@
 #include "content/camera/camera_rig.h"
 #include "content/world/pieces.h"
 #include "engine/scene/application.h"
+#include "forklift/gestures/touch_relays.h"
 #include "levels/ambience/music_player.h"
 #include "levels/camera/camera_zones.h"
 #include "levels/tags.h"
@@ -50,6 +51,8 @@ void AddInOutZones(Object& building, const WarehouseFile& warehouse) {
 void BuildBuilding(const WarehouseFile& warehouse) {
   AddSun(warehouse.daylight);
   AddCameraRig();
+  // Fingers press on the scene's objects as the mouse does.
+  Scenes().CreateObject("TouchPicking").Add<MouseDownTouch>();
   AddMusic(warehouse);
   Object& building = Scenes().CreateObject("Warehouse");
   BuildGround(building, warehouse);
