@@ -24,6 +24,10 @@ void Forklift_Controller::OnFirstFrame() {
   _rb = Owner().Get<RigidBody>();
   _startPos = Owner().Position();
   _startRot = Owner().Rotation();
+  if (forks.Widelki) {
+    _widelkiStartPos = forks.Widelki->Position();
+    _widelkiStartRot = forks.Widelki->Rotation();
+  }
   if (!_isInMenu) EnterForklift();
 
   StartEngine();
@@ -74,8 +78,9 @@ void Forklift_Controller::DeactivateControl() {
 
 void Forklift_Controller::Restart() {
   StartEngine();
-  // The carriage hangs from the body, and comes along.
   Owner().SetPose(_startPos, _startRot);
+  // Else it would come along at whatever lift and tilt it has; its servos still head for the fork targets.
+  if (forks.Widelki) forks.Widelki->SetPose(_widelkiStartPos, _widelkiStartRot);
 }
 
 void Forklift_Controller::HideSmoke() {

@@ -59,7 +59,7 @@ public:
   void ActivateControl();
   /// Switches the engine off and freezes the truck where it stands.
   void DeactivateControl();
-  /// Back to where it started.
+  /// Body and carriage back to where they stood on the first frame, with the engine started again.
   void Restart();
 
   void OnCreate() override;
@@ -75,6 +75,8 @@ private:
   ForkViews _views;
   Vec3 _startPos{0};
   Quat _startRot = kNoRotation;
+  Vec3 _widelkiStartPos{0};
+  Quat _widelkiStartRot = kNoRotation;
   bool _isMainMenuScene = false;
 };
 

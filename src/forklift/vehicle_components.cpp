@@ -4,10 +4,6 @@
 
 namespace hn {
 
-void TruckBasic::OnFixedStep() {
-  for (const AxleInfo& axle : axleInfos) CopyWheelPoses(axle);
-}
-
 void SetCenterOfMass::OnFirstFrame() {
   if (auto* body = Owner().Get<RigidBody>()) body->centerOfMass = com;
 }

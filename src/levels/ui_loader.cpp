@@ -1,6 +1,7 @@
 #include "levels/ui_loader.h"
 
 #include <cctype>
+#include <exception>
 
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -36,7 +37,8 @@ void ui_loader::OnCreate() {
       LoadLevel(run._currentResourcesScene, run._currentResourcesLevel);
     }
     LoadForklift();
-  } catch (const ContentError& error) {
+  } catch (const std::exception& error) {
+    // Not only a broken asset: whatever stops the build leaves a level that cannot be played.
     log::Error("{}", error.what());
     if (_levelRoot) _levelRoot->SetActive(false);
     Scenes().Load(kLoadFailedScene);

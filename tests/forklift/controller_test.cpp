@@ -104,11 +104,22 @@ TEST(Forklift, AdrenalineWearsOffWithoutATraceAndRestartGoesBack) {
   ground.Run(3);
   EXPECT_NEAR(ground.Speed(), normal, 0.1f);
 
-  ground.Hold({}, 2);
+  const Object& carriage = *ground.forklift->forks.Widelki;
+  const float startHeight = carriage.Position().y;
+  ground.Hold({CONTROL_UP}, 2);
+  ground.Hold({}, 1);
+  ASSERT_GT(carriage.Position().y - startHeight, 0.5f);
   ground.forklift->Restart();
-  ground.Run(0.5f);
+  float lowest = carriage.Position().y;
+  for (int frame = 0; frame < 6; ++frame) {
+    ground.Frames();
+    lowest = std::min(lowest, carriage.Position().y);
+  }
+  EXPECT_NEAR(lowest, startHeight, 0.08f) << "the carriage comes back too";
   EXPECT_LT(glm::length(ground.truck->Position()), 0.02f);
   EXPECT_NEAR(ground.Tines().Position().z, 0.4f, 0.02f);
+  ground.Run(2);
+  EXPECT_GT(carriage.Position().y - startHeight, 0.5f) << "and rises again to the lift that is asked of it";
 }
 
 TEST(Forklift, TrajectoryLinesBendWithTheSteeringAndComeBack) {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "level_test.h"
 #include "levels/ui_loader.h"
@@ -162,6 +164,23 @@ TEST_F(DeliveryTest, AMissingLevelOrWarehouseIsLoggedAndLeadsToTheNotice) {
     EXPECT_TRUE(driver.WaitForScene(kLoadFailedScene, 1));
     EXPECT_GE(log.Count(complaint), 1);
   }
+}
+
+TEST_F(DeliveryTest, ALevelThatThrowsWhileItIsBuiltLeadsToTheNotice) {
+  const log::Capture log;
+  driver.LaunchInto("1", [] {
+    Scenes().AddTemplateSource([](std::string_view path) -> Template {
+      if (path != "Levels/Level_1_98") return {};
+      return [](Object& root) {
+        root.AddChild("HalfBuilt");
+        throw std::out_of_range("no such bay");
+      };
+    });
+    Player().run._currentResourcesScene = "1";
+    Player().run._currentResourcesLevel = 98;
+  });
+  EXPECT_TRUE(driver.WaitForScene(kLoadFailedScene, 1));
+  EXPECT_EQ(log.Count("no such bay"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using testing::IsEmpty;
 /// A small level with a real forklift, which drives east and west along its row. Places are given as columns.
 class LevelTest : public PlayTest {
 protected:
+  explicit LevelTest(DriverOptions options = {}) : PlayTest(std::move(options)) {}
+
   /// From the front axle to the middle of a pallet on the forks, in columns.
   static constexpr float kReach = 0.53f;
 

@@ -119,6 +119,8 @@ TEST(StackCount, FollowsTheStackDown) {
 
 class SurvivalTest : public LevelTest {
 protected:
+  using LevelTest::LevelTest;
+
   void StartRounds(std::string_view rows, std::string_view rounds) {
     Start(rows, fmt::format("mode survival\nrounds {}", rounds));
     Survival().StartFirstDeliery();
@@ -159,6 +161,27 @@ TEST_F(SurvivalTest, APalletTouchedInTheAirFails) {
   driver.Wait(8);
   ASSERT_FALSE(hud->reports.empty());
   EXPECT_EQ(hud->reports.front(), "failed by Pallet");
+}
+
+class DeveloperSurvivalTest : public SurvivalTest {
+protected:
+  DeveloperSurvivalTest() : SurvivalTest({.developer = true}) {}
+};
+
+TEST_F(DeveloperSurvivalTest, KeysPutTheForkliftBackAndEndTheRounds) {
+  StartRounds(". @> . . V< . . .", "3x20 3x20");
+  const Vec3 start = Truck().Position();
+  DriveTo(3.5f);
+  driver.Press(Key::R);
+  driver.Wait(0.2f);
+  EXPECT_LT(glm::distance(Truck().Position(), start), 0.05f);
+
+  driver.Press(Key::N);
+  driver.Wait(7);
+  EXPECT_TRUE(LevelManager::Find()->_finishLocation->IsActive()) << "the rounds are over";
+  EXPECT_EQ(hud->count, 0);
+  DriveTo(2);
+  EXPECT_THAT(hud->reports, ElementsAre("finished"));
 }
 
 TEST_F(LevelTest, ARandomDeliveryDrawsDistinctSlotsAndCanBeDelivered) {

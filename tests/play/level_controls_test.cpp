@@ -1,3 +1,5 @@
+#include "engine/ui/ui_system.h"
+#include "forklift/gestures/touch_relays.h"
 #include "support/level_play_test.h"
 
 namespace hn {
@@ -35,6 +37,16 @@ TEST_F(LevelControlsTest, APalletIsLiftedCarriedAndDeliveredByTouch) {
   EXPECT_THAT(VisibleLabels(), Contains("1/2"));
   EXPECT_THAT(VisibleLabels(), Contains(ClockText(Hud().clock.timer)));
   EXPECT_GT(Hud().clock.timer, 5);
+}
+
+TEST_F(LevelControlsTest, TheWheelKnowsWhichFingerIsOnIt) {
+  Enter("1");
+  Play("tap Button_Start; hold Pedal_Forward; hold SteeringWheel; wait 0.2; release Pedal_Forward; wait 0.1");
+  const wheelTouch& wheel = *Scenes().FindComponent<wheelTouch>();
+  ASSERT_NE(wheel.GetTouchId(), -1);
+  EXPECT_TRUE(Ui().pointers.Owns(wheel.GetTouchId())) << "that of the finger still down, not the pedal's";
+  Play("release SteeringWheel; wait 0.1");
+  EXPECT_EQ(wheel.GetTouchId(), -1);
 }
 
 TEST_F(LevelControlsTest, EveryInputDrivesAndSteers) {

@@ -3,6 +3,7 @@
 #include "content/forklift/forklift_looks.h"
 #include "engine/physics/collider.h"
 #include "forklift/forklift_controller.h"
+#include "forklift/vehicle_components.h"
 #include "levels/tags.h"
 
 // Loads are carried by contact and friction alone. The masses, centres and forces here were measured to hold them.
@@ -84,7 +85,7 @@ void AddForkBody(Object& tines) {
   tines.SetTag(tags::kForks);
   auto& body = tines.Add<RigidBody>();
   body.mass = 300;
-  body.centerOfMass = Vec3(0, 0, 0.7f);  // under the load, which otherwise walks off
+  tines.Add<SetCenterOfMass>().com = Vec3(0, 0, 0.7f);  // under the load, which otherwise walks off
   body.inertiaBox = Vec3(1.5f);
   body.friction = 1.5f;
   for (const float x : {-0.225f, 0.225f}) tines.Add<Collider>(BoxShape{{0.1f, 0.045f, 1.1f}}, Vec3(x, -0.2375f, 0.65f));

@@ -116,7 +116,10 @@ void AddLights(Object& truck) {
     AddModel(glare, "fl_lens_glare").SetPosition(lamp.Position());
   }
   addCard(truck, "fl_light_pool");
-  AddModel(PartOf(truck, "Beacon"), "fl_beacon_flash").Add<Animator>("forklift_beacon");
+  Object& beacon = AddModel(PartOf(truck, "Beacon"), "fl_beacon_flash");
+  beacon.Add<Animator>("forklift_beacon");
+  // It throbs as it turns.
+  beacon.GetInChildren<MeshRenderer>()->Owner().Add<AdditivePulseTest>();
 }
 
 void AddSmoke(Forklift_Controller& forklift) {

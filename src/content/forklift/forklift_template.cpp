@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "forklift/customization_component.h"
 #include "forklift/forklift_controller.h"
+#include "levels/developer_key.h"
 
 namespace hn {
 namespace {
@@ -23,6 +24,7 @@ void BuildForklift(Object& truck, int type) {
   forklift._customizationComponent = AddForkliftLooks(truck, design, type);
   AddForkliftChassis(forklift, design);
   AddForkliftFittings(forklift, design);
+  if (App().Options().developer) truck.Add<DeveloperKey>(Key::R, [&forklift] { forklift.Restart(); });
 }
 
 }  // namespace

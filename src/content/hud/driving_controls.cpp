@@ -1,4 +1,5 @@
 #include "content/hud/screens.h"
+#include "forklift/gestures/touch_relays.h"
 #include "hud/widgets/pedal_press_tween.h"
 
 namespace hn::hud {
@@ -25,6 +26,7 @@ Node AddWheel(Node steering) {
   Node wheel = Fading(Group(steering, "SteeringWheel").Size(390));
   Node rim = Image(wheel, "Rim", Art("steering_wheel")).Alpha(0.94f);
   wheel->Add<SteeringWheel>().rim = rim;
+  wheel->Add<wheelTouch>();
   wheel.NoFocus().HeldBy({Key::A, Key::Left}, -1).HeldBy({Key::D, Key::Right}, 1);
   KeyHint(wheel, "A").On(kBottomLeft, 30, 30);
   KeyHint(wheel, "D").On(kBottomRight, -30, 30);

@@ -3,6 +3,7 @@
 #include "content/figures/tile_pictures.h"
 #include "content/hud/screens.h"
 #include "engine/audio/audio.h"
+#include "forklift/gestures/swipe_manager.h"
 #include "hud/widgets/fill_tweener.h"
 #include "levels/ui_loader.h"
 #include "player/sound_manager.h"
@@ -48,6 +49,7 @@ void BuildHud() {
   AddNotices(root, ui);
   AddPauseScreen(root, ui);
   ui.exit.loadingScreen = AddLoadingScreen(root);
+  Scenes().CreateObject("Swipes").Add<SwipeManager>();
 }
 
 void BuildLoadFailure() {

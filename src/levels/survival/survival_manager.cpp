@@ -5,7 +5,6 @@
 #include "engine/scene/application.h"
 #include "engine/ui/localization.h"
 #include "levels/delivery/level_manager.h"
-#include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
@@ -107,10 +106,6 @@ void SurvivalManager::TestFinishSurvival() {
   _currentDelivery = Rounds() - 1;
   CancelCalls();
   FinishDelivery();
-}
-
-void SpecialSurvivalDisableObject::OnCreate() {
-  if (Player().run._currentResourcesScene == "survival") Owner().SetActive(false);
 }
 
 }  // namespace hn

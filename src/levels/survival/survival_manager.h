@@ -52,10 +52,4 @@ private:
   bool _spawnPaused = false;
 };
 
-/// Keeps its object out of survival levels.
-class SpecialSurvivalDisableObject : public Component {
-public:
-  void OnCreate() override;
-};
-
 }  // namespace hn

@@ -2,9 +2,13 @@
 
 #include "content/camera/camera_rig.h"
 #include "content/world/pieces.h"
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
+#include "forklift/gestures/touch_relays.h"
 #include "levels/ambience/music_player.h"
+#include "levels/camera/camera_tools.h"
 #include "levels/camera/camera_zones.h"
+#include "levels/camera/ui_camera_rotate_drag.h"
 #include "levels/tags.h"
 
 namespace hn::world {
@@ -49,7 +53,10 @@ void AddInOutZones(Object& building, const WarehouseFile& warehouse) {
 
 void BuildBuilding(const WarehouseFile& warehouse) {
   AddSun(warehouse.daylight);
-  AddCameraRig();
+  Camera& camera = *AddCameraRig().targetCamera;
+  if (App().Options().developer) camera.Owner().Add<CameraScreenshot>(Key::F12);
+  // Fingers press on the scene's objects as the mouse does.
+  Scenes().CreateObject("TouchPicking").Add<MouseDownTouch>();
   AddMusic(warehouse);
   Object& building = Scenes().CreateObject("Warehouse");
   BuildGround(building, warehouse);

@@ -4,6 +4,7 @@
 #include "content/world/level/pallets.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/delivery/paleta_dolna.h"
+#include "levels/developer_key.h"
 #include "levels/random/random_level_creator.h"
 #include "levels/survival/survival_manager.h"
 
@@ -69,6 +70,9 @@ void BuildSurvival(Site& site, LevelManager& manager) {
   for (const Round& round : site.level.rounds) {
     survival._deliverySchedule.push_back(round.drops);
     survival._deliverySpawnTime.push_back(round.interval);
+  }
+  if (App().Options().developer) {
+    manager.Owner().Add<DeveloperKey>(Key::N, [&survival] { survival.TestFinishSurvival(); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
+#include "forklift/vehicle_components.h"
 #include "levels/camera/face_camera.h"
 #include "levels/delivery/delivery_trigger.h"
 #include "levels/delivery/paleta_dolna.h"
@@ -29,7 +30,7 @@ void AddPalletBody(Object& pallet, const Thing& load) {
   body.mass = kPalletMass + load.weight;
   body.friction = 0.8f;
   // Lower than life, or it falls off the forks in every fast turn.
-  body.centerOfMass = kUp * 0.25f;
+  pallet.Add<SetCenterOfMass>().com = kUp * 0.25f;
   for (const float x : {-0.55f, 0.55f}) AddBox(pallet, {0.1f, kPocketHeight, 1}, kRight * x);
   // Thinner than it looks, to forgive a little aim.
   AddBox(pallet, {0.04f, kPocketHeight, 1});
