@@ -26,17 +26,17 @@ inline constexpr std::array<Language, 17> kLanguages{{
     {"Deutsch", "de"},
     {"Português", "pt"},
     {"Русский", "ru"},
-    {"Nederlandse", "nl"},
+    {"Nederlands", "nl"},
     {"Italiano", "it"},
     {"Español", "es"},
     {"Română", "ro"},
     {"Magyar", "hu"},
     {"日本語", "ja"},
     {"简体中文", "zh"},
-    {"Český", "cs"},
-    {"Türk", "tr"},
-    {"Indonesia", "id"},
-    {"Українець", "uk"},
+    {"Čeština", "cs"},
+    {"Türkçe", "tr"},
+    {"Bahasa Indonesia", "id"},
+    {"Українська", "uk"},
 }};
 
 using TextTable = std::map<std::string, std::string, std::less<>>;
