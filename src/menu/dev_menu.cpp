@@ -97,9 +97,9 @@ void DevMenu::AddMenuActions() {
                        // Only a new menu has the seasonal warehouse shut.
                        Scenes().Load(kMainMenuScene);
                      }});
-  actions.push_back({"OpenSeasonal", [this, force] {
+  actions.push_back({"OpenSeasonal", [this] {
                        Player().run._forceUnlockSpecialWarehouse = true;
-                       if (!_menu.season.CurrentSeason()) force("Winter");
+                       _menu._specialWarehouseSetup->SetupSeasons();
                      }});
   actions.push_back({"OpenWarehouses", [this] { _menu.context.options._warehousesAvailable = kWarehouseCount; }});
   actions.push_back({"OpenModes", [this] {
@@ -152,10 +152,11 @@ void DevMenu::Run(const Action& action) {
 
 void DevMenu::ShowSwitches() const {
   const PlayerDataManager& player = Player();
-  status->SetText(fmt::format("cash={} letters={} xp={} alpha={} debugFinish={} fastFinish={} season={}",
-                              player.wallet.playerCash, player.wallet.playerLetters, player.wallet.playerExperience,
-                              _menu.context.options._isAlpha, player.run._allowDebugLevelFinish,
-                              player.run._fastCompleteLevels, player.run._forceSeason));
+  status->SetText(
+      fmt::format("cash={} letters={} xp={} alpha={} debugFinish={} fastFinish={} season={} openSeasonal={}",
+                  player.wallet.playerCash, player.wallet.playerLetters, player.wallet.playerExperience,
+                  _menu.context.options._isAlpha, player.run._allowDebugLevelFinish, player.run._fastCompleteLevels,
+                  player.run._forceSeason, player.run._forceUnlockSpecialWarehouse));
 }
 
 void DevMenu::HideDevMenu() {

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_system.h"
+#include "player/missions/mission_manager.h"
 #include "player/sound_manager.h"
 #include "support/menu_play_test.h"
 
@@ -151,25 +152,66 @@ TEST_F(DeveloperMenuTest, ItsActionsReachTheMenu) {
   EXPECT_THAT(VisibleLabels(), IsSupersetOf({"Egg Factory", "Ends on 4/20/2026", "36/36", "12/12", "24/24"}));
 }
 
+TEST_F(DeveloperMenuTest, ADailyMissionButtonStepsOnlyItsOwnMission) {
+  LaunchToHome();
+  Tap({"Version", "Version", "Version", "Version", "Version"});
+  const auto statuses = [] {
+    std::array<int, kDailySlotCount> all{};
+    for (int slot = 0; slot < kDailySlotCount; ++slot) all[slot] = Missions().GetCurrentDailyMissionStatus(slot);
+    return all;
+  };
+  const auto before = statuses();
+  Tap({"Dev_AdvanceDaily2"});
+  const auto after = statuses();
+  for (int slot = 0; slot < kDailySlotCount; ++slot) {
+    if (slot == 1) {
+      EXPECT_NE(after[slot], before[slot]);
+    } else {
+      EXPECT_EQ(after[slot], before[slot]) << slot;
+    }
+  }
+}
+
 TEST(SeasonCalendar, OnlyHalloweenAndWinterOpenByDateAndEachEndsOnItsEndDate) {
+  // `forcedOpen` is what the developer's switch opens: the window we are in, else the next one.
   const struct {
     const char* date;
     const char* running;
     std::optional<SeasonId> open;
+    SeasonId forcedOpen;
   } cases[] = {
-      {"2026-04-10T12:00", "Easter", {}}, {"2026-08-30T12:00", "Summer", {}},
-      {"2026-10-14T23:58", "", {}},       {"2026-10-15T00:00", "Haloween", kHaloween},
-      {"2026-11-05T00:00", "", {}},       {"2026-12-30T23:58", "Winter", kWinter},
-      {"2026-12-31T00:00", "", {}},
+      {"2026-04-10T12:00", "Easter", {}, kEaster}, {"2026-08-30T12:00", "Summer", {}, kSummer},
+      {"2026-10-14T23:58", "", {}, kHaloween},     {"2026-10-15T00:00", "Haloween", kHaloween, kHaloween},
+      {"2026-11-05T00:00", "", {}, kWinter},       {"2026-12-30T23:58", "Winter", kWinter, kWinter},
+      {"2026-12-31T00:00", "", {}, kEaster},
   };
   for (const auto& c : cases) {
     Driver driver({.date = *ParseDate(c.date)});
     driver.PrepareSave();
     driver.Launch();
-    const mainMenuManager& menu = *Scenes().FindComponent<mainMenuManager>();
+    mainMenuManager& menu = *Scenes().FindComponent<mainMenuManager>();
     EXPECT_EQ(menu._specialWarehouseSetup->currentSeason, c.running) << c.date;
     EXPECT_EQ(menu.season.CurrentSeason(), c.open) << c.date;
+
+    Player().run._forceUnlockSpecialWarehouse = true;
+    menu._specialWarehouseSetup->SetupSeasons();
+    EXPECT_EQ(menu.season.CurrentSeason(), c.forcedOpen) << c.date;
   }
+}
+
+TEST(SeasonCalendar, AForcedSeasonOpensEvenWhenTheOtherDatesAreNoDates) {
+  Driver driver({.date = *ParseDate("2026-07-01T12:00")});
+  driver.PrepareSave();
+  driver.Launch();
+  mainMenuManager& menu = *Scenes().FindComponent<mainMenuManager>();
+  SpecialWarehouseSetup& calendar = *menu._specialWarehouseSetup;
+  calendar.EasterStartDate = "1 March";
+  calendar.SetupSeasons();
+  EXPECT_EQ(menu.season.CurrentSeason(), std::nullopt);
+
+  Player().run._forceSeason = "Winter";
+  calendar.SetupSeasons();
+  EXPECT_EQ(menu.season.CurrentSeason(), kWinter);
 }
 
 TEST_F(MenuScreensTest, AGamepadAloneStartsALevelAndBacksOutOfEveryList) {

@@ -25,9 +25,8 @@ std::string TimeLeftText(local_seconds reset) {
   return Localize("Mission_NewInHours", left / 1h, left % 1h / 1min);
 }
 
-void TestIncreaseDailyMission() {
-  for (int slot = 0; slot < kAllDailySlot; ++slot) Missions().ChangeDailyMissionStatus(slot, 1);
-}
+/// One step on the one daily mission that the button names; the fifth follows the other four by itself.
+void TestIncreaseDailyMission(int slot) { Missions().ChangeDailyMissionStatus(slot, 1); }
 
 void TestIncreaseWeeklyMission() { Missions().ChangeWeeklyMissionStatus(1); }
 
@@ -40,7 +39,9 @@ LicenceMenu::LicenceMenu(MenuContext& menu, MenuCounters& counters, DevMenu& dev
     SetupMissions();
     UpdateActiveMissionsIcon();
   });
-  devMenu.actions.push_back({"AdvanceDaily", TestIncreaseDailyMission});
+  for (int slot = 0; slot < kAllDailySlot; ++slot) {
+    devMenu.actions.push_back({"AdvanceDaily" + std::to_string(slot + 1), [slot] { TestIncreaseDailyMission(slot); }});
+  }
   devMenu.actions.push_back({"AdvanceWeekly", TestIncreaseWeeklyMission});
 }
 

@@ -29,28 +29,38 @@ bool SpecialWarehouseSetup::ParseDates() {
 void SpecialWarehouseSetup::SetupSeasons() {
   using namespace std::chrono;
   currentSeason.clear();
+  const year_month_day today(floor<days>(LocalNow()));
+  const auto open = [&](SeasonId season, DayOfYear end) {
+    _mmm->season.SetSeasonalWarehouse(season, local_days(today.year() / end.month / end.day));
+  };
+
+  // A forced season needs no calendar, only its own end date.
+  if (const std::string& forced = Player().run._forceSeason; !forced.empty()) {
+    if (const auto season = SeasonNamed(forced)) {
+      const std::array<const std::string*, kSeasonCount> ends{&EasterEndDate, &SummerEndDate, &HaloweenEndDate,
+                                                              &WinterEndDate};
+      DayOfYear end{static_cast<int>(unsigned{today.month()}), static_cast<int>(unsigned{today.day()})};
+      Parse(*ends[*season], end);
+      open(*season, end);
+    }
+    return;
+  }
+
   if (!ParseDates()) return;
   const std::array<SeasonWindow, kSeasonCount> windows{{{Easter_StartDate, Easter_EndDate},
                                                         {Summer_StartDate, Summer_EndDate},
                                                         {Haloween_StartDate, Haloween_EndDate},
                                                         {Winter_StartDate, Winter_EndDate}}};
-
-  const year_month_day today(floor<days>(LocalNow()));
-  const auto open = [&](SeasonId season) {
-    const DayOfYear end = windows[season].end;
-    _mmm->season.SetSeasonalWarehouse(season, local_days(today.year() / end.month / end.day));
-  };
-
-  if (const std::string& forced = Player().run._forceSeason; !forced.empty()) {
-    if (const auto season = SeasonNamed(forced)) open(*season);
-    return;
-  }
-
   const DayOfYear day{static_cast<int>(unsigned{today.month()}), static_cast<int>(unsigned{today.day()})};
   const auto season = SeasonOn(day, windows);
-  if (!season) return;
-  currentSeason = kSeasonalWarehouses[*season].name;
-  if (OpensByCalendar(*season)) open(*season);
+  if (season) currentSeason = kSeasonalWarehouses[*season].name;
+  if (season && OpensByCalendar(*season)) {
+    open(*season, windows[*season].end);
+  } else if (Player().run._forceUnlockSpecialWarehouse) {
+    // Opens the warehouse of the window we are in, or else of the season that comes next.
+    const SeasonId shown = season.value_or(SeasonAfter(day, windows));
+    open(shown, windows[shown].end);
+  }
 }
 
 }  // namespace hn

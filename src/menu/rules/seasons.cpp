@@ -28,4 +28,11 @@ std::optional<SeasonId> SeasonOn(DayOfYear today, const std::array<SeasonWindow,
   return std::nullopt;
 }
 
+SeasonId SeasonAfter(DayOfYear today, const std::array<SeasonWindow, kSeasonCount>& windows) {
+  // A start on or before today comes round only next year.
+  const auto ahead = [today](const SeasonWindow& window) { return std::pair(window.start <= today, window.start); };
+  const auto next = std::ranges::min_element(windows, {}, ahead);
+  return static_cast<SeasonId>(next - windows.begin());
+}
+
 }  // namespace hn

@@ -50,6 +50,9 @@ struct SeasonWindow {
 /// The first season whose window holds `today`.
 std::optional<SeasonId> SeasonOn(DayOfYear today, const std::array<SeasonWindow, kSeasonCount>& windows);
 
+/// The season whose window starts next after `today`, round the turn of the year.
+SeasonId SeasonAfter(DayOfYear today, const std::array<SeasonWindow, kSeasonCount>& windows);
+
 /// The Easter and Summer warehouses stay shut in their windows; only a forced season opens them.
 constexpr bool OpensByCalendar(SeasonId season) { return season == kHaloween || season == kWinter; }
 
