@@ -39,6 +39,13 @@ TEST_F(ShopTest, WhatIsBoughtChosenAndUpgradedIsOnTheTruckAndInThePay) {
   EXPECT_EQ(Cash() - left - Hud().challenges._cashEarnedForChallenges, 957) << "938 and 2%";
 }
 
+TEST_F(ShopTest, TheHomeScreensForkliftButtonOpensTheShopOnTheForklifts) {
+  LaunchHome();
+  Taps({"Button_ForkliftShop"});
+  EXPECT_TRUE(Shows("ShopScreen/Forklifts"));
+  EXPECT_FALSE(Shows("ShopScreen/Operators") || Shows("ShopScreen/Decals"));
+}
+
 TEST_F(ShopTest, AGamepadBuysChoosesAndUpgradesWithoutLeavingTheTiles) {
   LaunchHome([] { Player().wallet.AddCash(4000); });
   Taps({"Button_Shop", "Operators/1"});

@@ -1,5 +1,7 @@
 #include "content/menu/level_list.h"
 
+#include "menu/widgets/mode_buttons.h"
+
 namespace hn::menu_kit {
 namespace {
 
@@ -78,6 +80,13 @@ Node AddLevelButton(Node grid, std::string name, Color color, int count) {
   widget._fullyCompletedIcon = kit::Tick(button, "Completed").On(kTopRight, -18, -18).Hidden();
   AddButtonStars(well, widget, 56).At(0, 4);
   return button;
+}
+
+void NameWhenLocked(Node button) {
+  Node locked = button["Locked"];
+  locked["Icon"].Size(80).At(kTop, 0, -22);
+  Node name = kit::Text(locked, kit::Raw(""), theme::kCaption).Tint(theme::kDisabled);
+  name.Size(button.Get<Widget>().size.x - 24, 40).At(kTop, 0, -108)->Add<LevelNameScript>();
 }
 
 Node AddLevelListPicture(Node stage) {

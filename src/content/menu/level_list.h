@@ -9,6 +9,8 @@ namespace hn::menu_kit {
 Node AddLevelGrid(const Page& page, int count);
 /// Named `name`, from which it takes its number.
 Node AddLevelButton(Node grid, std::string name, Color color, int count);
+/// A shut level has no number on it, so a button named by its number says it under the lock.
+void NameWhenLocked(Node button);
 /// The place of the picture above the panel.
 Node AddLevelListPicture(Node stage);
 void AddLevelPanel(Node stage, mainMenuManager& menu, LevelPanel& panel, std::function<void()> start);

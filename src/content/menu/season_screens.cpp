@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/menu/level_list.h"
+#include "menu/widgets/picture_effects.h"
 
 namespace hn {
 namespace {
@@ -24,6 +25,13 @@ void AddLook(SeasonalWarehouseButton& look, int season) {
   look.hardChallengesSeasinalIcons[season] = ChallengeIcon(Difficulty::Hard, kSeasonChallengeIcons[season]);
 }
 
+/// `shadow` says whatever `original` says, in every language.
+void Follow(Handle<Label> shadow, Handle<Label> original) {
+  auto& copy = shadow->Owner().Add<ShadowScript>();
+  copy._text = original;
+  copy._myText = shadow;
+}
+
 /// One picture a season, of which the running one's shows.
 Objects AddSeasonPictures(Node window) {
   Objects pictures;
@@ -45,6 +53,7 @@ void BuildFrontPage(const MenuLayout& layout, SeasonalWarehouseButton& look) {
       kit::Text(plate, "", theme::kTitle).FontSize(52).Tint(theme::kYellow).Size(kInner, 80).At(kTop, 0, -24);
   season.view._specialWarehouseEndTimerLabel2 =
       kit::Text(plate, "", theme::kCaption).Tint(theme::kMuted).Size(kInner, 44).At(kTop, 0, -104);
+  Follow(season.view._specialWarehouseEndTimerLabel2, season.view._specialWarehouseEndTimerLabel);
   const Totals totals = AddTotals(plate, {kInner, 116}, 1);
   totals.root.At(kTop, 0, -170);
   season.view._treesLabel = totals.stars.count;
@@ -66,11 +75,13 @@ void BuildLevelList(const MenuLayout& layout, SeasonalWarehouseButton& look) {
   const Page page = AddPage(layout, "SpecialWarehouseLevels", "", "Button_BackToSpecialWarehouse");
   layout.menu.context.screens.view._specialWarehouseLevelsScreen = page.screen;
   season.view._specialWarehouseName2 = page.header["Title"];
+  Follow(season.view._specialWarehouseName2, season.view._specialWarehouseName);
   look.seasonsBesideLevels = AddSeasonPictures(AddLevelListPicture(page.stage));
 
   Node grid = AddLevelGrid(page, SPECIAL_LEVELS_LAST_INDEX);
   for (int number = 1; number <= SPECIAL_LEVELS_LAST_INDEX; ++number) {
     Node button = AddLevelButton(grid, std::to_string(number), theme::kCard, SPECIAL_LEVELS_LAST_INDEX);
+    NameWhenLocked(button);
     button.OnClick([&season](Object& tapped) { season.SelectSpecialLevel(tapped); });
     season.view._specialLevelsButtons.push_back(button);
   }

@@ -117,6 +117,9 @@ void BuildShopScreen(const MenuLayout& layout, const HomeSlots& home, Object& ga
   Node entry = AddHomeButton(home.buttons, "Button_Shop", "ShopLabel", "cart", theme::kOrange);
   entry.OnClick([&shop] { shop.OpenFromHome(); })->SetSiblingIndex(0);
   shop.view._newItemsSign = kit::Tag(entry, "NewLabel").On(kTopRight, -60, -4).Throb().Hidden();
+  AddHomeButton(home.buttons, "Button_ForkliftShop", "Shop_Forklifts", "forklift", theme::kBlue)
+      .OnClick([&shop] { shop.ShopAndForkliftShopScreen(); })
+      ->SetSiblingIndex(1);
 }
 
 }  // namespace hn

@@ -11,9 +11,9 @@ void SeasonMenu::SetSeasonalWarehouse(SeasonId season, std::chrono::local_days e
   _end = end;
   SeasonalWarehouseButton& look = *view._seasonalWarehouseButton;
   look.SetSeason(season);
-  for (const auto& label : {view.nameOnButton, view._specialWarehouseName, view._specialWarehouseName2}) {
+  // The level list's title follows the front page's.
+  for (const auto& label : {view.nameOnButton, view._specialWarehouseName})
     label->SetKey(std::string(Warehouse().titleKey));
-  }
   view._specialWarehouseButton->Unlock();
   Refresh();
   panel.view._easyChalSpr = look.easyChallengesSeasinalIcons[season];
@@ -25,8 +25,8 @@ void SeasonMenu::SetSeasonalWarehouse(SeasonId season, std::chrono::local_days e
 void SeasonMenu::Refresh() const {
   if (!_specialWarehouseClickable) return;
   const std::string endsOn = Localize("EndsOnLabel") + " " + DateText(_end);
+  // The seasonal screen's date follows this one.
   view._specialWarehouseEndTimerLabel->SetText(endsOn);
-  view._specialWarehouseEndTimerLabel2->SetText(endsOn);
   SetShown(view._specialWarehouseExclamation, RecordOf(LevelId(1)).stars == 0);
   UpdateSpecialBars();
   SetupSpecialLevelLocks();

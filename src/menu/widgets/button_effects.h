@@ -57,14 +57,6 @@ public:
   void OnClickAction() const;
 };
 
-/// Makes a button of an object in the 3D scene.
-class OnClickOverride : public Component {
-public:
-  Event<> onClick;
-
-  void OnMouseDown() override { onClick(); }
-};
-
 /// Takes the gamepad's focus whenever it is shown.
 class SetThisAsFirstSelectedObject : public Component {
 public:

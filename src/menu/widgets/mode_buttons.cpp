@@ -35,11 +35,6 @@ void trainingLevelButton::ShowLooks(bool open, bool completed) {
   Hide(_selectedLockedState);
 }
 
-void SpecialWarehouseButton::Unlock() {
-  Hide(_lockedState);
-  Show(_unlockedState);
-}
-
 void LevelNameScript::OnEnable() {
   const Object* level = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
   if (level) Owner().Get<Label>()->SetText(Localize("LevelLabel") + " " + level->Name());

@@ -49,15 +49,6 @@ private:
   void ShowLooks(bool open, bool completed);
 };
 
-/// A seasonal look that the scene opens by itself.
-class SpecialWarehouseButton : public Component {
-public:
-  Handle<Object> _lockedState;
-  Handle<Object> _unlockedState;
-
-  void Unlock();
-};
-
 /// On a label: names the level after the object two steps above it.
 class LevelNameScript : public Component {
 public:

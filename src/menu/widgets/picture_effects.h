@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "menu/widgets/parts.h"
 
-// Small components for pictures, labels and screens of other shapes.
+// Small components for pictures and labels.
 namespace hn {
 
 /// Shows one of its pictures after the other, round and round.
@@ -31,45 +31,11 @@ public:
   void OnUpdate() override;
 };
 
-/// Stands a flat object of the 3D scene against the left or the right edge of the view.
-class AnchorSpriteToScreen : public Component {
-public:
-  bool anchorToLeft = true;
-  /// The main camera when unset.
-  Handle<Camera> camera;
-  float margin = 0.1f;  ///< Metres.
-
-  void AnchorToLeft() const { Anchor(0, 1); }
-  void AnchorToRight() const { Anchor(1, -1); }
-
-  void OnFirstFrame() override { anchorToLeft ? AnchorToLeft() : AnchorToRight(); }
-
-private:
-  void Anchor(float viewportX, float direction) const;
-};
-
 /// On a camera: outlines whatever it draws on a transparent background.
 class ThumbnailOutline : public Component {
 public:
   Color outlineColor = kBlack;
   float thickness = 1.5f;  ///< Pixels.
-
-  void OnCreate() override;
-};
-
-/// On a UI root: fits the screen's height, or on a tablet its width.
-class UiIpadCorrections : public Component {
-public:
-  void OnCreate() override;
-
-protected:
-  static bool IsTablet();
-};
-
-/// The same, and on a tablet it gives some scroll views the height that was gained.
-class iPadUICorrections : public UiIpadCorrections {
-public:
-  std::vector<Handle<Widget>> _scrollViewPanels;
 
   void OnCreate() override;
 };
