@@ -67,7 +67,12 @@ TEST_F(SaveFileTest, ANewPlayerGetsTheSystemLanguageAndWhatIsSavedOnQuitComesBac
   EXPECT_EQ(Player().settings.GetPlayerSettings(SETTING_LANGUAGE), 1);
   EXPECT_EQ(Player().progress.GetChallenge_3_Progress(349), 1);
 
-  Player().save.DeleteUserData();
+  {
+    // Said only in a developer's run.
+    const log::Capture quiet;
+    Player().save.DeleteUserData();
+    EXPECT_EQ(quiet.Count("User Data Deleted"), 0);
+  }
   EXPECT_EQ(ExperienceIn(preferred), 0);
   EXPECT_EQ(Player().settings.GetPlayerSettings(SETTING_SKIP_PARKING), 1);
 }

@@ -98,14 +98,20 @@ void SaveFile::SaveUserData() {
   }
 }
 
-void SaveFile::LoadUserData() {
-  bool foundAny = false;
-  for (const fs::path& path : {GetPreferredSaveFilePath(), GetLegacySaveFilePath(), GetBackupFilePath()}) {
-    if (std::error_code ignored; !fs::exists(path, ignored)) continue;
-    if (TryLoad(path)) return;
-    foundAny = true;
+std::vector<fs::path> SaveFile::GetExistingSaveFilePath() {
+  std::vector<fs::path> existing;
+  for (fs::path path : {GetPreferredSaveFilePath(), GetLegacySaveFilePath(), GetBackupFilePath()}) {
+    if (std::error_code ignored; fs::exists(path, ignored)) existing.push_back(std::move(path));
   }
-  if (!foundAny) return CreateSaveForNewPlayer();
+  return existing;
+}
+
+void SaveFile::LoadUserData() {
+  const std::vector<fs::path> existing = GetExistingSaveFilePath();
+  if (existing.empty()) return CreateSaveForNewPlayer();
+  for (const fs::path& path : existing) {
+    if (TryLoad(path)) return;
+  }
 
   log::Warn("Creating fresh save after load failure.");
   MarkAsFirstSession();
@@ -117,7 +123,7 @@ void SaveFile::DeleteUserData() {
   run._justCreatedFirstSave = true;
   _player = PlayerState{.run = std::move(run), ._collectBoxTime = NewCollectBoxTime()};
   SaveUserData();
-  log::Info("User Data Deleted");
+  if (App().Options().developer) log::Info("User Data Deleted");
 }
 
 SaveData SaveFile::BuildSaveData() const { return ToSaveData(_player); }

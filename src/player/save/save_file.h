@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "player/save/save_data.h"
 
@@ -30,6 +31,8 @@ public:
   static std::filesystem::path GetPreferredSaveFilePath();
   static std::filesystem::path GetLegacySaveFilePath();
   static std::filesystem::path GetBackupFilePath();
+  /// The saves that are on disk, in the order in which they are tried: preferred, legacy, backup.
+  static std::vector<std::filesystem::path> GetExistingSaveFilePath();
 
 private:
   bool TryLoad(const std::filesystem::path& path);
