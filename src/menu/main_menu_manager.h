@@ -62,7 +62,7 @@ public:
   LicenceMenu licence{context, counters, devMenu};
   PowerUpShop powerUps{context, counters, licence};
   CloudMenu cloud{context};
-  PrivacyMenu privacy{context, devMenu};
+  PrivacyMenu privacy{context, devMenu, guide, home};
 
   /// Rebuilds every label and state from the player data.
   void RefreshAllFromPlayerData();

@@ -4,6 +4,7 @@
 
 #include "core/texts.h"
 #include "menu/rules/count_up.h"
+#include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
 
 namespace hn {
@@ -51,6 +52,16 @@ Routine MenuCounters::UpdateMoneyAndLetters() {
   }
   turboUpdatingMoney = false;
   _music.SetCounting(false);
+}
+
+void MenuCounters::GrantSmallOperatorToken(int count) {
+  Missions().AddSmallTokens(count);
+  UpdateOperatorTokenCount();
+}
+
+void MenuCounters::GrantBigOperatorToken(int count) {
+  Missions().AddBigTokens(count);
+  UpdateOperatorTokenCount();
 }
 
 void MenuCounters::UpdateOperatorTokenCount() {

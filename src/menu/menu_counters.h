@@ -37,6 +37,12 @@ public:
   void UpdateExperienceCashAndLetters();
   void UpdateOperatorTokenCount();
 
+  /// Tokens change only through these, so that the labels always count to the new amount.
+  void GrantSmallOperatorToken(int count);
+  void GrantBigOperatorToken(int count);
+  void SpendSmallTokens(int count) { GrantSmallOperatorToken(-count); }
+  void SpendBigTokens(int count) { GrantBigOperatorToken(-count); }
+
 private:
   Routine UpdateMoneyAndLetters();
   Routine UpdateTokenCount();

@@ -164,8 +164,11 @@ TEST_F(MenuRoadTest, OnlyOneWhoSaidLaterIsAskedToRateAndThenLessOften) {
 
   EXPECT_FALSE(asksAfter(6));
   ASSERT_TRUE(asksAfter(1));
-  Tap({"Button_RateNow"});
-  driver.Wait(1);
+  // The way back passes the home screen, which saves changed settings.
+  Menu().settings._settingsAreDirty = true;
+  Tap({"Button_RateNow", "Button_CloseService"});
+  Await("RodeoScreen/1");
+  EXPECT_FALSE(Menu().settings._settingsAreDirty);
   EXPECT_EQ(Player().settings.GetPlayerSettings(SETTING_RATE_PROMPT), 2);
   EXPECT_FALSE(asksAfter(7));
 }

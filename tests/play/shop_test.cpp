@@ -116,6 +116,17 @@ TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
   EXPECT_EQ(Player().wallet.playerLetters, 50);
 }
 
+TEST_F(ShopTest, ThePrivacyFormSendsTheGuideAwayAndLeavesTheHomeScreenBehindIt) {
+  LaunchHome();
+  Menu().questions.ShowAppRateQuestion();
+  Await("Button_RateNow");
+  Menu().privacy.ShowPrivacyForm();
+  Taps({"Button_CloseService"});
+  driver.Wait(1);
+  EXPECT_FALSE(Shows("Button_RateNow"));
+  EXPECT_TRUE(Shows("Button_Shop"));
+}
+
 TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
   LaunchHome([] { Player().items.ChangeUnlockData(kDecals.Id(47), kItemUnlocked); });
   Player().items.SetNewItems(false, false, false, true, kDecals.Id(47));

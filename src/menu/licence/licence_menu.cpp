@@ -50,8 +50,13 @@ void LicenceMenu::LicenseScreen() {
   _menu.screens.Open(_menu.screens.view._LicenseScreen);
   SetupMissions();
   Show(view._TasksWidget);
-  SetAllShown({view._TokenShopWidget, view._newTaskAvailablePopup}, false);
+  Hide(view._TokenShopWidget);
+  HideNewTaskPopup();
+}
+
+void LicenceMenu::HideNewTaskPopup() const {
   Player().run._visitedLicenseScreenThisSession = true;
+  Hide(view._newTaskAvailablePopup);
 }
 
 void LicenceMenu::SetupMissions() {
@@ -108,8 +113,8 @@ void LicenceMenu::UpdateActiveMissionsIcon() const {
 
 void LicenceMenu::Pay(TokenReward reward) {
   Sound().PlaySelectedSound("reward");
-  if (reward.small > 0) Missions().AddSmallTokens(reward.small);
-  if (reward.big > 0) Missions().AddBigTokens(reward.big);
+  if (reward.small > 0) _counters.GrantSmallOperatorToken(reward.small);
+  if (reward.big > 0) _counters.GrantBigOperatorToken(reward.big);
   TweenTaskCompletedWidgetIn();
 }
 

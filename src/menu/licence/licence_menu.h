@@ -44,6 +44,8 @@ private:
   void CheckForExpiredMission();
   void ShowTimeLeft() const;
   void UpdateActiveMissionsIcon() const;
+  /// Once the screen has been seen, the home screen no longer points to it for the rest of the run.
+  void HideNewTaskPopup() const;
   void Pay(TokenReward reward);
   void TweenTaskCompletedWidgetIn() const;
 

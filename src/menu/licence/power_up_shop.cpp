@@ -55,8 +55,7 @@ void PowerUpShop::BuyPowerUp() {
   const std::string endTime = DateTimeText(LocalNow() + PowerUpDuration(index));
   missions.powerUps.ActivatePowerUp(index, endTime);
   log::Info("{} Power Up Activated, reset time = {}", kLogNames.at(index), endTime);
-  entry->RequiresBigTokens ? missions.AddBigTokens(-entry->Price) : missions.AddSmallTokens(-entry->Price);
-  _counters.UpdateOperatorTokenCount();
+  entry->RequiresBigTokens ? _counters.SpendBigTokens(entry->Price) : _counters.SpendSmallTokens(entry->Price);
   RefreshSelectedPowerUp();
 }
 

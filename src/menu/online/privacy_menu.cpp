@@ -10,7 +10,8 @@ IConsentService& Consent() { return App().Require<IConsentService>(); }
 
 }  // namespace
 
-PrivacyMenu::PrivacyMenu(MenuContext& menu, DevMenu& devMenu) : _devMenu(devMenu) {
+PrivacyMenu::PrivacyMenu(MenuContext& menu, DevMenu& devMenu, MenuGuide& guide, HomeMenu& home)
+    : _devMenu(devMenu), _guide(guide), _home(home) {
   menu.events.onGoingHome.Subscribe([this] { UpdatePrivacyButton(); });
   menu.events.onDevMenuOpened.Subscribe([this] { ShowConsentString(); });
   devMenu.actions.push_back({"ResetConsent", [this] { TestResetPlayerConsent(); }});
@@ -18,6 +19,11 @@ PrivacyMenu::PrivacyMenu(MenuContext& menu, DevMenu& devMenu) : _devMenu(devMenu
 
 void PrivacyMenu::ShowPrivacyForm() const {
   PlayMenuClick();
+  // The form would cover the guide mid-sentence, and leave the question waiting behind it.
+  if (_guide.IsTalking()) {
+    _guide.TweenTalkingManagerOut();
+    _home.Home(false);
+  }
   log::Info("Showing privacy options form.");
   Consent().ShowPrivacyOptionsForm([](const std::optional<std::string>& error) {
     if (error) return log::Error("Error showing privacy options form with error: {}", *error);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "menu/dev_menu.h"
+#include "menu/home/home_menu.h"
 #include "menu/menu_context.h"
+#include "menu/prompts/guide.h"
 
 namespace hn {
 
@@ -10,7 +12,7 @@ class PrivacyMenu {
 public:
   Handle<Object> privacyButton;
 
-  PrivacyMenu(MenuContext& menu, DevMenu& devMenu);
+  PrivacyMenu(MenuContext& menu, DevMenu& devMenu, MenuGuide& guide, HomeMenu& home);
 
   void ShowPrivacyForm() const;
 
@@ -20,6 +22,8 @@ private:
   void ShowConsentString() const;
 
   DevMenu& _devMenu;
+  MenuGuide& _guide;
+  HomeMenu& _home;
 };
 
 }  // namespace hn

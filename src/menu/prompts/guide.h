@@ -30,6 +30,7 @@ public:
   /// Goes on with the dialogue whose id is the button's name.
   void TalkingManagerNext(const Object& button) const;
   void TweenTalkingManagerOut();
+  bool IsTalking() const { return IsShown(view._talkingManagerDialogueWindow); }
 
 private:
   void TweenTalkingManagerIn();

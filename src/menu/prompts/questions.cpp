@@ -33,9 +33,14 @@ void GuideQuestions::RateGameLater() {
 
 void GuideQuestions::RateTheGameAtStart() {
   _review.RateAndReview();
-  Player().settings.ChangePlayerSettings(SETTING_RATE_PROMPT, kRated);
   _guide.TweenTalkingManagerOut();
-  _navigation.Open(_screens._playerPosBeforeReviewQuestion);
+  // Home first, for what it does on the way: changed settings are saved, the missions and panels refreshed.
+  _navigation.Open({});
+  Player().settings.ChangePlayerSettings(SETTING_RATE_PROMPT, kRated);
+  // Only a list is reopened; the place is kept for the next question.
+  using enum MenuPlace::Kind;
+  const MenuPlace::Kind remembered = _screens._playerPosBeforeReviewQuestion.kind;
+  if (remembered != Home && remembered != Play) _navigation.GoBackAfterPopup();
 }
 
 void GuideQuestions::ShowAppUpdateQuestion() {
