@@ -4,7 +4,6 @@
 #include "menu/main_menu_manager.h"
 #include "menu/start_scene.h"
 #include "player/cloud/cloud_save_manager.h"
-#include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
 
 namespace hn {
@@ -44,11 +43,6 @@ void ClearMoney() {
   Player().wallet.SubstractLetters(Player().wallet.playerLetters);
 }
 
-void AddTokens() {
-  Missions().AddSmallTokens(1000);
-  Missions().AddBigTokens(1000);
-}
-
 void Flip(bool& flag) { flag = !flag; }
 
 /// Logs a line, and shows it if the menu is still there.
@@ -70,7 +64,11 @@ void DevMenu::AddPlayerActions() {
   actions = {
       {"AddCash", [] { Player().wallet.AddCash(100000); }},
       {"AddLetters", [] { Player().wallet.AddLetters(500); }},
-      {"AddTokens", AddTokens},
+      {"AddTokens",
+       [this] {
+         _menu.counters.GrantSmallOperatorToken(1000);
+         _menu.counters.GrantBigOperatorToken(1000);
+       }},
       {"AddExperience", [] { Player().wallet.AddExperience(500); }},
       {"ClearMoney", ClearMoney},
       {"ClearPreferences", [] { App().Get<Preferences>().DeleteAll(); }},
