@@ -90,6 +90,8 @@ void Tutorial::HidePopup() {
     ShowTutorialDrivingControls();
     return ShowPopup(kBasicControls);
   }
+  // A cue's pop-up of any other number hands the HUD back as well: that is what gives a gamepad back, and the guide
+  // who slid in has to go again.
   ReturnTutorialToHudState();
   if (_currentTutorialPopup == kLiftForks) _notices.Announce(_level.Objective());
 }
