@@ -106,7 +106,7 @@ TEST_F(LevelControlsTest, OnlyThePauseScreenAfterTheFirstInputIsReportedAsAPause
   EXPECT_THAT(pauses(), testing::Pair(1, 1));
 }
 
-TEST_F(LevelControlsTest, ThePausesSwitchesKnowOnlyTheirOwnValuesAndTheHudCanBeClearedAndQuit) {
+TEST_F(LevelControlsTest, PauseSwitchesLeaveOddValuesAloneAndTheHudCanBeClearedAndTheGameQuit) {
   Begin("1", [] {
     SetSetting(SETTING_MUSIC_LEVEL, 7);
     for (const PlayerSetting odd : {SETTING_STEERING_TRAJECTORY, SETTING_INVERT_FORKS, SETTING_WHEEL_FREE_ROTATE}) {
@@ -139,7 +139,7 @@ TEST_F(LevelControlsTest, ThePausesSwitchesKnowOnlyTheirOwnValuesAndTheHudCanBeC
     EXPECT_EQ(App().Get<Graphics>().QualityLevel(), level);
     EXPECT_TRUE(Shows(std::string(button) + "/InUse"));
   }
-  EXPECT_EQ(Setting(SETTING_QUALITY), storedQuality) << "the menu's choice comes back with the next level";
+  EXPECT_EQ(Setting(SETTING_QUALITY), storedQuality) << "nothing of it is stored";
 
   Play("tap Button_SettingsBack; wait 0.5; tap Button_Resume; wait 0.5; tap Button_HudToggle");
   EXPECT_EQ(Hud().status.view.hudPanel->alpha, 0);

@@ -51,7 +51,7 @@ public:
   void ToggleInvertYAxis();
   void ToggleSteeringTrajectory();
 
-  // For the rest of this level: the menu puts back the stored choice.
+  // Until the menu, which puts back the stored choice.
   void ToggleGraphicsLow() { SetQuality(0); }
   void ToggleGraphicsMedium() { SetQuality(1); }
   void ToggleGraphicsHigh() { SetQuality(2); }
