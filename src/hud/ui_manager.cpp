@@ -120,7 +120,7 @@ void UIManager::DeactivateBeforeSummary() {
   crashFail.Dismiss();
   gamepad.Dismiss();
   status.SetHudVisible(false);
-  status.view.pauseButton->SetActive(false);
+  status.ShowPauseButton(false);
   if (level._fController && level._fController->_isControlled) level._fController->DeactivateControl();
 }
 

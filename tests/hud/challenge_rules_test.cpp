@@ -30,6 +30,22 @@ TEST(ChallengeRulesTest, DifficultyAndOneSecondOfGraceDecideWhatARunCompletes) {
   EXPECT_EQ(completed(Easy, 10, 20, 0), "L");
 }
 
+TEST(ChallengeRulesTest, WinterAndHaloweenPutTheirOwnChallengesInPlaceOfTheUsualOnes) {
+  using enum ChallengeKind;
+  const std::pair<Season, std::array<ChallengeKind, 4>> cases[] = {
+      {Season::None, {CollectFork, FinishInTime, NoCrashes, FindPoster}},
+      {Season::Easter, {CollectFork, FinishInTime, NoCrashes, FindPoster}},
+      {Season::Summer, {CollectFork, FinishInTime, NoCrashes, FindPoster}},
+      {Season::Winter, {CollectForkWinter, Snowball, CrackNutcrackers, FindPoster}},
+      {Season::Haloween, {CollectFork, FinishInTime, CrackNutcrackers, FindPoster}},
+  };
+  for (const auto& [season, kinds] : cases) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_EQ(KindOfColumn(column, season), kinds[column]) << static_cast<int>(season) << " column " << column;
+    }
+  }
+}
+
 TEST(ChallengeRulesTest, GentleDifficultiesLockOnlyWhatIsNotYetDone) {
   const auto states = [](Difficulty difficulty, ChallengeProgress progress) {
     std::string marks;

@@ -1,5 +1,7 @@
+#include "engine/render/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "forklift/gestures/touch_relays.h"
+#include "player/sound_manager.h"
 #include "support/level_play_test.h"
 
 namespace hn {
@@ -116,31 +118,64 @@ TEST_F(LevelControlsTest, OnlyThePauseScreenAfterTheFirstInputIsReportedAsAPause
   EXPECT_THAT(pauses(), testing::Pair(1, 1));
 }
 
-TEST_F(LevelControlsTest, HandlersThatNoButtonHasYetDoTheirJob) {
-  Begin("1", [] { SetSetting(SETTING_MUSIC_LEVEL, 7); });
-  for (const int level : {0, 1}) {
-    Hud().settings.MusicToggle();
-    EXPECT_EQ(Setting(SETTING_MUSIC_LEVEL), level);
+TEST_F(LevelControlsTest, PauseSwitchesLeaveOddValuesAloneAndTheHudCanBeClearedAndTheGameQuit) {
+  Begin("1", [] {
+    SetSetting(SETTING_MUSIC_LEVEL, 7);
+    for (const PlayerSetting odd : {SETTING_STEERING_TRAJECTORY, SETTING_INVERT_FORKS, SETTING_WHEEL_FREE_ROTATE}) {
+      SetSetting(odd, 2);
+    }
+  });
+  const int storedQuality = Setting(SETTING_QUALITY);
+  Play("tap Button_Pause; wait 0.5; tap Button_Settings; wait 0.5");
+  const struct {
+    const char* tap;
+    PlayerSetting setting;
+    int after;
+  } cases[] = {
+      {"Music_Toggle", SETTING_MUSIC_LEVEL, 0},
+      {"Music_Toggle", SETTING_MUSIC_LEVEL, 1},
+      {"Trajectory_Right", SETTING_STEERING_TRAJECTORY, 2},
+      {"InvertForks_Left", SETTING_INVERT_FORKS, 2},
+      {"WheelReturn_Right", SETTING_WHEEL_FREE_ROTATE, 0},
+      {"WheelReturn_Right", SETTING_WHEEL_FREE_ROTATE, 1},
+  };
+  for (const auto& c : cases) {
+    driver.Tap(c.tap);
+    EXPECT_EQ(Setting(c.setting), c.after) << c.tap;
   }
-  Hud().schemes.ToggleSteeringWheelOff();
-  Await("Button_Left");
-  EXPECT_EQ(ControlSchemes::Stored(), ControlScheme::Wheel);
-  Hud().schemes.SetSliderSteering();
-  driver.Frames();
-  EXPECT_FALSE(Shows("Button_Left") || Shows("SteeringWheel"));
-  Hud().status.HudToggle();
+  EXPECT_THAT(VisibleLabels(), Contains("10%"));
+  EXPECT_EQ(Sound().musicVolume, 0.1f);
+
+  for (const auto& [button, level] : {std::pair{"Quality_Low", 0}, {"Quality_High", 2}, {"Quality_Medium", 1}}) {
+    driver.Tap(button);
+    EXPECT_EQ(App().Get<Graphics>().QualityLevel(), level);
+    EXPECT_TRUE(Shows(std::string(button) + "/InUse"));
+  }
+  EXPECT_EQ(Setting(SETTING_QUALITY), storedQuality) << "nothing of it is stored";
+
+  Play("tap Button_SettingsBack; wait 0.5; tap Button_Resume; wait 0.5; tap Button_HudToggle");
   EXPECT_EQ(Hud().status.view.hudPanel->alpha, 0);
+  EXPECT_THAT(TappableButtons(), testing::ElementsAre("Button_HudToggle")) << "a way back stays in sight";
+  Play("hold Pedal_Forward; wait 0.5");
+  EXPECT_TRUE(Hud().GetControls(CONTROL_FORWARD)) << "the controls answer while they are out of sight";
+  Play("release Pedal_Forward; key Tab 0.1");
+  EXPECT_EQ(Hud().status.view.hudPanel->alpha, 1);
 
-  Object& flashed = Scenes().CreateObject("Flashed");
-  flashed.SetActive(false);
-  Hud().panel.ToggleGameobject(flashed);
-  driver.Wait(3.9f);
-  EXPECT_TRUE(flashed.IsActive());
-  driver.Wait(0.2f);
-  EXPECT_FALSE(flashed.IsActive());
+  Play("tap Button_Pause; wait 0.5; tap Button_Quit; wait 0.5; tap Button_No; wait 0.5");
+  EXPECT_FALSE(App().IsQuitting());
+  Play("tap Button_Quit; wait 0.5; tap Button_Yes");
+  driver.Frames();
+  EXPECT_TRUE(App().IsQuitting());
+}
 
-  Hud().exit.RestartGame();
-  EXPECT_TRUE(driver.WaitForScene("mainMenu"));
+TEST_F(LevelControlsTest, TheControlsOpenedFromTheHudStandOnTheirOwnBackground) {
+  driver.ConnectGamepad();
+  Begin("1", [] { SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(ControlScheme::Gamepad)); });
+  Play("tap Button_AllControls; wait 0.5");
+  EXPECT_TRUE(Shows("GamepadControlsScreen_BG"));
+  Play("tap Button_ControlsBack; wait 0.5; tap Button_Pause; wait 0.5; tap Button_Controls; wait 0.5");
+  EXPECT_TRUE(Shows("Button_ControlsBack"));
+  EXPECT_FALSE(Shows("GamepadControlsScreen_BG")) << "the pause panel's dimmed level stays behind them";
 }
 
 TEST_F(LevelControlsTest, SettingsChangedInThePauseActAtOnceAndSurviveARelaunch) {

@@ -94,6 +94,30 @@ TEST_F(LevelSummaryTest, EachChallengePaysOnce) {
   EXPECT_EQ(posters, 1);
 }
 
+TEST_F(LevelSummaryTest, ADailyMissionOfLevelsInAModeCountsTheSandboxAsACareerLevel) {
+  const struct {
+    const char* level;
+    MissionMode mode;
+    bool counts;
+  } cases[] = {
+      {"sandbox", kMissionCareer, true},
+      {"1", kMissionCareer, true},
+      {"Random_1", kMissionCareer, false},
+      {"Random_1", kMissionRandomDelivery, true},
+  };
+  for (const auto& c : cases) {
+    Begin(c.level, [&] {
+      Missions().currentDailyMissionsDataTable[2] = {MISSION_LEVELS_IN_MODE, 5, c.mode};
+      Missions().SaveMissionsStatus();
+    });
+    const int before = Missions().GetCurrentDailyMissionStatusAfterItIsStarted(2);
+    Hud().AdBeforeSummary(false);
+    driver.Wait(1);
+    EXPECT_EQ(Missions().GetCurrentDailyMissionStatusAfterItIsStarted(2) - before, c.counts ? 1 : 0)
+        << c.level << " for mode " << c.mode;
+  }
+}
+
 TEST_F(LevelSummaryTest, WaitingNoticesComeNewestFirst) {
   Begin("sandbox");
   for (const char* text : {"first", "second", "third"}) Hud().ShowChallengeCompletedPopup(text, "", false);

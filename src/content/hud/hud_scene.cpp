@@ -35,6 +35,7 @@ void BuildHud() {
   AddDrivingControls(hud, ui);
   AddViewControls(hud, ui);
   AddSurvivalHud(hud, ui);
+  AddHudToggle(root, ui);
 
   // From the back to the front.
   AddStartPopups(root, ui);

@@ -11,11 +11,11 @@ Node AddPausePanel(Node screen, UIManager& ui) {
   info.window.At(-270, -20);
   ui.pause.view.briefing = AddBriefing(info.body.Fill(48, 84, 48, 48), info.title);
 
-  Node buttons = Column(panel, "PauseButtons", 22).At(560, -10);
+  Node buttons = Column(panel, "PauseButtons", 18).At(560, -10);
   buttons.Prepare<AlphaTween>("TweenPause_IN", 0.0f, 1.0f, 0.25f);
   Text(buttons, "Hud_Paused", theme::kTitle).Size(480, 90);
   const auto add = [&](Node button, void (PauseScreen::*action)()) {
-    return button.Size(480, 120).OnClick(Call(ui.pause, action));
+    return button.Size(480, 112).OnClick(Call(ui.pause, action));
   };
   add(MainButton(buttons, "Button_Resume", "Hud_Resume", "play").Bind("Cancel"), &PauseScreen::TogglePauseWidget);
   add(SecondaryButton(buttons, "Button_Settings", "SettingsLabel", "settings"), &PauseScreen::SettingsToggle);
@@ -23,16 +23,39 @@ Node AddPausePanel(Node screen, UIManager& ui) {
       add(SecondaryButton(buttons, "Button_Controls", "Hud_Pad_All", "gamepad-variant"), &PauseScreen::ControlsToggle);
   add(SecondaryButton(buttons, "Button_Restart", "RestartLabel", "reload"), &PauseScreen::AreYouSureRestart);
   add(SecondaryButton(buttons, "Button_MainMenu", "MainMenuLabel", "home"), &PauseScreen::AreYouSureMainMenu);
+  add(SecondaryButton(buttons, "Button_Quit", "QuitLabel", "power"), &PauseScreen::AreYouSureQuit);
   return panel;
+}
+
+/// Three buttons that set the graphics for the rest of the level, the one in use framed.
+void AddQualityRow(Node parent, UIManager& ui) {
+  using Settings = LevelSettings;
+  Node card = Card(parent, "Graphics").Size(872, 126);
+  Icon(card, "monitor", 60, theme::kYellow).At(kLeft, 32, 4);
+  Text(card, "UI_Settings_Quality", theme::kStrong).FontSize(30).Align(kLeft).Fill(116, 8, 560, 16);
+  Node choices = Row(card, "Choices", 12).At(kRight, -12, 0);
+  const struct {
+    const char* name;
+    const char* words;
+    void (Settings::*choose)();
+  } levels[] = {{"Quality_Low", "UI_Settings_Quality_Low", &Settings::ToggleGraphicsLow},
+                {"Quality_Medium", "UI_Settings_Quality_Medium", &Settings::ToggleGraphicsMedium},
+                {"Quality_High", "UI_Settings_Quality_High", &Settings::ToggleGraphicsHigh}};
+  for (size_t level = 0; level < std::size(levels); ++level) {
+    Node button = SecondaryButton(choices, levels[level].name, levels[level].words).Size(176, theme::kTouch);
+    button["Text"].FontSize(30);
+    button.OnClick(Call(ui.settings, levels[level].choose));
+    ui.settings.view.qualityMarks[level] = Highlight(button, "InUse").Hidden();
+  }
 }
 
 Node AddSettingsPanel(Node screen, UIManager& ui) {
   using Settings = LevelSettings;
-  const PopupParts window = TitledWindow(screen, "SettingsPanel", "SettingsLabel", {1840, 860});
-  Node rows = Tiles(window.body, "Rows", 2, 18);
+  const PopupParts window = TitledWindow(screen, "SettingsPanel", "SettingsLabel", {1840, 910});
+  Node rows = Tiles(window.body, "Rows", 2, 14);
   const auto row = [&](const char* name, const char* title, const char* icon, auto previous, auto next) {
     const StepperParts parts = StepperRow(rows, name, title, icon);
-    parts.root.Size(870, 120);
+    parts.root.Size(872, 112);
     parts.title.FontSize(30);
     parts.previous.OnClick(Call(ui.settings, previous));
     parts.next.OnClick(Call(ui.settings, next));
@@ -58,6 +81,10 @@ Node AddSettingsPanel(Node screen, UIManager& ui) {
       toggle("Trajectory", "UI_Settings_SteeringTrajectory", "road-variant", &Settings::ToggleSteeringTrajectory);
   view._currentInvertYAxisLabel =
       toggle("InvertForks", "UI_Settings_InvertForks", "swap-vertical", &Settings::ToggleInvertYAxis);
+  AddQualityRow(rows, ui);
+  Node music = SecondaryButton(rows, "Music_Toggle", "Hud_MusicOnOff", "music-note").Size(872, 126);
+  music.OnClick(Call(ui.settings, &Settings::MusicToggle));
+  view.musicToggleIcon = music["Icon"];
 
   Node back = SecondaryButton(window.buttons, "Button_SettingsBack", "BackLabel", "arrow-left").Bind("Cancel");
   back.OnClick(Call(ui.pause, &PauseScreen::SettingsToggle));
@@ -95,13 +122,13 @@ Node AddGamepadControls(Node screen, UIManager& ui) {
   return window.root;
 }
 
-Node AddConfirmation(Node screen, UIManager& ui, std::string name, const char* question, void (LevelExit::*leave)()) {
+Node AddConfirmation(Node screen, UIManager& ui, std::string name, const char* question, std::function<void()> leave) {
   const PopupParts window = TitledWindow(screen, std::move(name), question, {1040, 440});
   Text(window.body, "Hud_ProgressLost", theme::kStrong).Fill();
   MainButton(window.buttons, "Button_No", "NoLabel", "close")
       .Bind("Cancel")
       .OnClick(Call(ui.pause, &PauseScreen::NotSure));
-  ColorButton(window.buttons, "Button_Yes", "YesLabel", "check", theme::kRed).OnClick(Call(ui.exit, leave));
+  ColorButton(window.buttons, "Button_Yes", "YesLabel", "check", theme::kRed).OnClick(std::move(leave));
   return window.root;
 }
 
@@ -113,11 +140,14 @@ void AddPauseScreen(Node root, UIManager& ui) {
   view.pauseWidget = screen;
   view._pausePanel = AddPausePanel(screen, ui);
   view._settingsPanel = AddSettingsPanel(screen, ui);
+  view.GamepadControlsScreen_BG = Backdrop(screen).Named("GamepadControlsScreen_BG").Hidden();
   view.GamepadControlsScreen = AddGamepadControls(screen, ui);
-  view._AreYouSureMenuPanel =
-      AddConfirmation(screen, ui, "AreYouSureMenu", "Hud_LeaveQuestion", &LevelExit::MainMenuButtonOnPauseScreen);
-  view._AreYouSureRestartPanel =
-      AddConfirmation(screen, ui, "AreYouSureRestart", "Hud_RestartQuestion", &LevelExit::AdBeforeRestart);
+  view._AreYouSureMenuPanel = AddConfirmation(screen, ui, "AreYouSureMenu", "Hud_LeaveQuestion",
+                                              Call(ui.exit, &LevelExit::MainMenuButtonOnPauseScreen));
+  view._AreYouSureRestartPanel = AddConfirmation(screen, ui, "AreYouSureRestart", "Hud_RestartQuestion",
+                                                 Call(ui.exit, &LevelExit::AdBeforeRestart));
+  view._AreYouSureQuitPanel =
+      AddConfirmation(screen, ui, "AreYouSureQuit", "Menu_QuitTitle", &LevelExit::QuitApplication);
 }
 
 }  // namespace hn::hud

@@ -11,6 +11,8 @@ namespace hn::hud {
 void AddStatusBar(kit::Node hud, UIManager& ui);
 void AddDrivingControls(kit::Node hud, UIManager& ui);
 void AddViewControls(kit::Node hud, UIManager& ui);
+/// Beside the HUD rather than in it, so that it is still there to bring the HUD back.
+void AddHudToggle(kit::Node root, UIManager& ui);
 void AddSurvivalHud(kit::Node hud, UIManager& ui);
 void AddBanners(kit::Node hud, UIManager& ui);
 void AddNotices(kit::Node root, UIManager& ui);

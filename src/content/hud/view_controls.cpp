@@ -37,6 +37,13 @@ Node AddLookAroundHint(Node hud) {
 
 }  // namespace
 
+void AddHudToggle(Node root, UIManager& ui) {
+  Node toggle = HudButton(root, "Button_HudToggle", "layers-off", theme::kTouch).At(kTopLeft, 440, -28);
+  KeyHint(toggle.Bind(Key::Tab).OnClick(Call(ui.status, &StatusBar::HudToggle)), "Tab");
+  ui.status.view.hudToggleButton = toggle;
+  ui.status.view.hudToggleIcon = toggle["Icon"];
+}
+
 void AddViewControls(Node hud, UIManager& ui) {
   AddForksCameraWindow(hud, ui);
   ui.views._handIconInFPPView = AddLookAroundHint(hud);
@@ -56,7 +63,7 @@ void AddViewControls(Node hud, UIManager& ui) {
   ui.panel.view.groups[CTRL_CAMERA_SWITCH] = {camera};
   ui.panel.view.groups[CTRL_FORKS_CAMERA] = {forksCamera};
 
-  Node finish = HudButton(hud, "Button_DebugFinish", "flag-checkered", theme::kTouch).At(kTopLeft, 440, -28).Hidden();
+  Node finish = HudButton(hud, "Button_DebugFinish", "flag-checkered", theme::kTouch).At(kTopLeft, 580, -28).Hidden();
   ui.debug.finishButton = finish.OnClick(Call(ui.debug, &DebugHooks::DebugFinishLevel));
 }
 

@@ -42,13 +42,4 @@ void ControlPanel::DisableControls(std::initializer_list<ControlGroup> groups) {
   Refresh();
 }
 
-void ControlPanel::ToggleGameobject(Object& panel) {
-  if (panel.IsActive() || (panel.Name() == "ForkliftToggleButtons" && view._forkliftControls->IsActive())) return;
-  for (ScaleTween* tween : panel.GetAllInChildren<ScaleTween>(Search::All)) tween->Restart();
-  HideAllOnScreenButtons();
-  panel.SetActive(true);
-  _host.CancelCall("AutoHide");
-  _host.CallLater("AutoHide", _autoHideTime, [shown = Handle<Object>(panel)] { SetActiveSafe(shown, false); });
-}
-
 }  // namespace hn

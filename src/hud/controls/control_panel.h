@@ -35,8 +35,6 @@ public:
     Objects AllGamepadIcons;
   } view;
 
-  float _autoHideTime = 4;
-
   ControlPanel(Component& host, const ActiveLevel& level) : _host(host), _level(level) {}
 
   void ShowScheme(ControlScheme scheme);
@@ -44,15 +42,11 @@ public:
   /// An enabled group fades in. Nothing shows in the gamepad scheme.
   void EnableControls(std::initializer_list<ControlGroup> groups);
   void DisableControls(std::initializer_list<ControlGroup> groups);
-  void EnableFirstControls() { EnableControls({CTRL_DRIVE_DIR}); }
 
   void ShowAllOnScreenButtons() { view.OnScreenButtons->SetActive(true); }
   void HideAllOnScreenButtons() { view.OnScreenButtons->SetActive(false); }
   void TurnOnForkliftControls() { view._forkliftControls->SetActive(true); }
   void TurnOffForkliftControls() { view._forkliftControls->SetActive(false); }
-
-  /// Shows `panel` in place of the buttons, and hides it again after `_autoHideTime`.
-  void ToggleGameobject(Object& panel);
 
 private:
   const Objects& WidgetsOf(ControlGroup group) const;

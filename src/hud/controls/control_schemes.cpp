@@ -61,15 +61,9 @@ void ControlSchemes::SetGamepadSteering() {
   _usingJoystickControls = true;
 }
 
-void ControlSchemes::SetSliderSteering() {
-  Choose(ControlScheme::Wheel);
-  _steeringWheelControl = false;
-  _panel.DisableControls({CTRL_STEERING});
-}
-
-void ControlSchemes::ShowSteeringWheel(bool wheelShown) {
-  _steeringWheelControl = wheelShown;
-  _panel.ShowScheme(wheelShown ? ControlScheme::Wheel : ControlScheme::Buttons);
+void ControlSchemes::ToggleSteeringWheelOn() {
+  _steeringWheelControl = true;
+  _panel.ShowScheme(ControlScheme::Wheel);
 }
 
 void ControlSchemes::StopReadingUnchosenGamepad() {

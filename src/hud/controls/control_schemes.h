@@ -32,11 +32,8 @@ public:
   void StopReadingUnchosenGamepad();
   /// For as long as the chosen gamepad is unplugged, the wheel stands in for it.
   void FollowGamepadConnection();
-  /// Neither wheel nor arrows.
-  void SetSliderSteering();
-  // These two store nothing.
-  void ToggleSteeringWheelOn() { ShowSteeringWheel(true); }
-  void ToggleSteeringWheelOff() { ShowSteeringWheel(false); }
+  /// Stores nothing.
+  void ToggleSteeringWheelOn();
 
   /// One step forward (1) or back (-1) through the schemes that can be used, or through the wheel's ranges.
   void StepScheme(int step);
@@ -47,7 +44,6 @@ public:
 private:
   void Choose(ControlScheme scheme);
   void Apply(ControlScheme scheme);
-  void ShowSteeringWheel(bool wheelShown);
 
   const ActiveLevel& _level;
   ControlPanel& _panel;

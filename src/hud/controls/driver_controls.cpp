@@ -15,7 +15,6 @@ bool DriverControls::IsHeld(std::string_view control) const {
   if (control == CONTROL_BRAKE) return _brakePressed;
   if (control == CONTROL_LEFT) return _leftPressed;
   if (control == CONTROL_RIGHT) return _rightPressed;
-  if (control == CONTROL_LEFT_RIGHT_SLIDER) return _leftRightSliderPressed;
   if (control == CONTROL_UP) return _upPressed;
   if (control == CONTROL_DOWN) return _downPressed;
   if (control == CONTROL_FORKS_LEFT) return _forksLeftPressed;
@@ -23,8 +22,8 @@ bool DriverControls::IsHeld(std::string_view control) const {
 }
 
 void DriverControls::UpdateTouchingControlsFlag() {
-  _touchingControls = _forwardPressed || _brakePressed || _leftPressed || _rightPressed || _leftRightSliderPressed ||
-                      _upPressed || _downPressed || _forksLeftPressed || _forksRightPressed || view.wheel->IsTouched();
+  _touchingControls = _forwardPressed || _brakePressed || _leftPressed || _rightPressed || _upPressed || _downPressed ||
+                      _forksLeftPressed || _forksRightPressed || view.wheel->IsTouched();
 }
 
 void DriverControls::Lock() {

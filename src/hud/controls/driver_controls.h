@@ -42,8 +42,6 @@ public:
   void ReleaseLeft() { _leftPressed = false; }
   void PressRight() { PressOneOf(_rightPressed, _leftPressed); }
   void ReleaseRight() { _rightPressed = false; }
-  void PressLeftRightSlider() { _leftRightSliderPressed |= !_controlsLocked; }
-  void ReleaseLeftRightSlider() { _leftRightSliderPressed = false; }
 
   void PressUp() { PressOneOf(UpFlag(), DownFlag()); }
   void ReleaseUp() { UpFlag() = false; }
@@ -78,7 +76,6 @@ private:
   bool _brakePressed = false;
   bool _leftPressed = false;
   bool _rightPressed = false;
-  bool _leftRightSliderPressed = false;
   bool _upPressed = false;
   bool _downPressed = false;
   bool _forksLeftPressed = false;

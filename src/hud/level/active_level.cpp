@@ -21,13 +21,13 @@ constexpr int kLearnerDecal = 31;
 
 LevelKind KindOf(const LevelManager& level) {
   if (level._thisIsTraining) return LevelKind::CheckpointTraining;
-  if (level._SandboxMode) return LevelKind::Sandbox;
-  if (level._survivalMode) return LevelKind::Survival;
-  if (level._RandomMode) return LevelKind::Random;
   if (level._thisIsPalletsTraining) return LevelKind::PalletsTraining;
   if (level._thisIsChallengesTrainingFork) return LevelKind::ForkTraining;
   if (level._thisIsChallengesTrainingTime) return LevelKind::TimeTraining;
-  return level._thisIsChallengesTrainingCrashes ? LevelKind::CrashTraining : LevelKind::Career;
+  if (level._thisIsChallengesTrainingCrashes) return LevelKind::CrashTraining;
+  if (level._SandboxMode) return LevelKind::Sandbox;
+  if (level._survivalMode) return LevelKind::Survival;
+  return level._RandomMode ? LevelKind::Random : LevelKind::Career;
 }
 
 const char* RodeoTaskKey(int leaderboard) {
@@ -65,18 +65,24 @@ void ActiveLevel::Identify() {
 void ActiveLevel::CheckForActivePowerUps() {
   PowerUpTimers& powerUps = Missions().powerUps;
   powerUps.UpdatePowerUpState();
+  for (int index = 0; index < kPowerUpCount; ++index) {
+    const std::string status = powerUps.GetPowerUpStatus(index);
+    _activePowerUps[index] = status.empty() || status == "0" ? "Inactive" : "active";
+  }
+  const auto active = [this](PowerUpIndex index) { return _activePowerUps[index] == "active"; };
+
   const OperatorBonuses& perks = Player().run.bonuses;
-  bonuses = ComputeBonuses({.doubleCash = powerUps.IsActive(POWERUP_DOUBLE_CASH),
-                            .doubleLetters = powerUps.IsActive(POWERUP_DOUBLE_LETTERS),
-                            .doubleXp = powerUps.IsActive(POWERUP_DOUBLE_XP),
-                            .extraTime = powerUps.IsActive(POWERUP_EXTRA_TIME),
+  bonuses = ComputeBonuses({.doubleCash = active(POWERUP_DOUBLE_CASH),
+                            .doubleLetters = active(POWERUP_DOUBLE_LETTERS),
+                            .doubleXp = active(POWERUP_DOUBLE_XP),
+                            .extraTime = active(POWERUP_EXTRA_TIME),
                             .operatorCash = perks._operatorBonus_cash,
                             .operatorXpPercent = perks._operatorBonus_xp,
                             .timeAdvantaged = perks._timeAdvantaged,
                             .overtimeTrained = perks._overtimeTrained,
                             .riskTaker = perks._riskTaker});
 
-  if (_fController && (perks._magnet || powerUps.IsActive(POWERUP_MAGNET))) SetActiveSafe(_fController->Magnet, true);
+  if (_fController && (perks._magnet || active(POWERUP_MAGNET))) SetActiveSafe(_fController->Magnet, true);
   if (_lm) {
     _lm->_forkCollectTimeHardChallenge += bonuses._extraTime;
     _lm->_finishInTimeEasyChallenge += bonuses._extraTime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "hud/rules/challenge_rules.h"
 #include "hud/rules/level_bonuses.h"
 #include "hud/rules/next_level.h"
+#include "player/missions/power_up_timers.h"
 
 namespace hn {
 
@@ -32,6 +34,8 @@ public:
   Season _season = Season::None;
   Difficulty _currentDifficulty = Difficulty::Normal;
   LevelBonuses bonuses;
+  /// "active" or "Inactive" for each power-up, as it was when the level started.
+  std::array<std::string, kPowerUpCount> _activePowerUps;
   // Text keys of the challenges that each season words in its own way.
   std::string _collectForkString;
   std::string _forkInTimeString;

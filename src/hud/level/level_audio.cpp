@@ -24,6 +24,8 @@ AudioSource* LevelAudio::Music() {
 }
 
 void LevelAudio::ApplySettings() {
+  _currentSoundLevel = std::clamp(Setting(SETTING_SFX_LEVEL), MinSfxLevel, MaxSfxLevel);
+  _currentMusicLevel = std::clamp(Setting(SETTING_MUSIC_LEVEL), MinSfxLevel, MaxSfxLevel);
   Sound().ApplySettings();
   scoreCounting->volume = Sound().volume;
   if (_level._fController) _level._fController->sounds.SetVolume(Sound().volume);
@@ -41,8 +43,9 @@ void LevelAudio::SetSoundAndMusicEnabled(bool enabled) {
 }
 
 void LevelAudio::SetEffectsLevel(int level) {
-  SetSetting(SETTING_SFX_LEVEL, std::clamp(level, MinSfxLevel, MaxSfxLevel));
-  Sound().SetVolume(SfxLevelToVolume01(level));
+  _currentSoundLevel = std::clamp(level, MinSfxLevel, MaxSfxLevel);
+  SetSetting(SETTING_SFX_LEVEL, _currentSoundLevel);
+  Sound().SetVolume(SfxLevelToVolume01(_currentSoundLevel));
   ApplyIngameSfxVolumes(Sound().volume);
 }
 
@@ -55,8 +58,9 @@ void LevelAudio::ApplyIngameSfxVolumes(float volume) {
 }
 
 void LevelAudio::SetMusicLevel(int level) {
-  SetSetting(SETTING_MUSIC_LEVEL, std::clamp(level, MinSfxLevel, MaxSfxLevel));
-  Sound().SetMusicVolume(SfxLevelToVolume01(level));
+  _currentMusicLevel = std::clamp(level, MinSfxLevel, MaxSfxLevel);
+  SetSetting(SETTING_MUSIC_LEVEL, _currentMusicLevel);
+  Sound().SetMusicVolume(SfxLevelToVolume01(_currentMusicLevel));
   if (AudioSource* music = Music()) music->volume = Sound().musicVolume;
 }
 

@@ -26,6 +26,8 @@ public:
   /// Each stores the level and makes it heard at once.
   void SetEffectsLevel(int level);
   void SetMusicLevel(int level);
+  /// Silences the music, or brings it back quietly, at a tenth.
+  void ToggleMusic() { SetMusicLevel(_currentMusicLevel != 0 ? 0 : 1); }
 
   void FadeMusicIn();
 
@@ -34,6 +36,9 @@ private:
   AudioSource* Music();
 
   ActiveLevel& _level;
+  /// The stored levels as this level plays them, 0 to 10.
+  int _currentSoundLevel = 0;
+  int _currentMusicLevel = 0;
   bool _smoothStart = true;
   float _currentVolume = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "hud/level/active_level.h"
 
 namespace hn {
@@ -16,6 +17,9 @@ public:
     Handle<Object> _uiCrashes;
     Handle<Label> _CrashesUICountLabel;
     Handle<Object> pauseButton;
+    /// Stays in sight while the rest is cleared away, and comes and goes with the pause button.
+    Handle<Object> hudToggleButton;
+    Handle<Sprite> hudToggleIcon;
     Color _baseIconColor;
     Color _blinkRedIconColor;
     Color _blinkGreenIconColor;
@@ -28,10 +32,23 @@ public:
   /// Also brings the readout back in a level that started without it.
   void BlinkCrashCount(int crashes);
 
-  void SetHudVisible(bool visible) { view.hudPanel->alpha = visible ? 1 : 0; }
-  void HudToggle() { SetHudVisible(view.hudPanel->alpha != 1); }
+  /// For a screen in front of the HUD: the toggle goes with the rest.
+  void SetHudVisible(bool visible) {
+    ShowHud(visible);
+    view.hudToggleButton->SetActive(visible && view.pauseButton->IsActive());
+  }
+  /// Clears the view. The hidden controls still answer, so the truck can be driven on without them.
+  void HudToggle() { ShowHud(view.hudPanel->alpha != 1); }
+  void ShowPauseButton(bool shown) {
+    view.pauseButton->SetActive(shown);
+    view.hudToggleButton->SetActive(shown);
+  }
 
 private:
+  void ShowHud(bool shown) {
+    view.hudPanel->alpha = shown ? 1 : 0;
+    view.hudToggleIcon->picture = Picture::Icon(shown ? "layers-off" : "layers");
+  }
   /// No level or difficulty has a limit at present.
   void SetMaxCrashesAvailablePerDifficulty() { _maxCrashesAvailable = 0; }
 

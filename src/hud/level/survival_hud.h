@@ -29,7 +29,6 @@ public:
   void NextRoundPalletPressure();
 
   void NewPalletSpawnedNotification();
-  void NewLootPalletSpawnedNotification();
   void PlayPalletDropFX(const Object& pallet) const;
 
 private:

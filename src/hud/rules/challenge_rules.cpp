@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "player/level_progress.h"
+
 namespace hn {
 namespace {
 
@@ -49,10 +51,11 @@ bool CheckIfChallengeCompleted(ChallengeKind kind, bool hard, const ChallengeRun
 
 ChallengeKind KindOfColumn(int column, Season season) {
   using enum ChallengeKind;
-  constexpr std::array kUsual = {CollectFork, FinishInTime, NoCrashes, FindPoster};
-  constexpr std::array kWinter = {CollectForkWinter, Snowball, CrackNutcrackers, FindPoster};
-  constexpr std::array kHaloween = {CollectFork, FinishInTime, CrackNutcrackers, FindPoster};
-  return (season == Season::Winter ? kWinter : season == Season::Haloween ? kHaloween : kUsual)[column];
+  if (season == Season::Winter && column < 3) return std::array{CollectForkWinter, Snowball, CrackNutcrackers}[column];
+  if (season == Season::Haloween && column == 2) return CrackNutcrackers;
+  constexpr std::array kStored = {LevelProgress::_level_challegne_1, LevelProgress::_level_challegne_2,
+                                  LevelProgress::_level_challegne_3, LevelProgress::_level_challegne_4};
+  return static_cast<ChallengeKind>(kStored.at(column));
 }
 
 bool IsSlotDone(ChallengeSlot slot, const ChallengeProgress& progress) {

@@ -24,6 +24,11 @@ void MakeCurrentLevel(const LevelAddress& level) {
   run._currentLevel = level.levelId;
 }
 
+void LevelExit::QuitApplication() {
+  Sound().PlayClick();
+  App().RequestQuit();
+}
+
 void LevelExit::ContinueButtonOnSummary() {
   _views.KeepZoomForNextLevel();
   Sound().PlayClick();

@@ -30,8 +30,8 @@ public:
   void MainMenuButtonOnPauseScreen();
   void AdBeforeRestart() { RestartLevel("pause_screen"); }
   void LevelRestartFromSummary() { RestartLevel("summary_screen"); }
-  /// To the menu, leaving the return code as it is.
-  void RestartGame() { Leave(&LevelExit::LoadMenuSceneAfterTimeout); }
+  /// Ends the run; what is left of the level is lost.
+  static void QuitApplication();
 
 private:
   void OnNextPressed();

@@ -40,6 +40,9 @@ void LevelSettings::ApplyStored() const {
 void LevelSettings::UpdateSoundAndMusicVolumeButtons() const {
   ShowVolume(*view._currentSoundEffectsLabel, SETTING_SFX_LEVEL);
   ShowVolume(*view._currentMusicLabel, SETTING_MUSIC_LEVEL);
+  if (Sprite* icon = view.musicToggleIcon) {
+    icon->picture = Picture::Icon(VolumeLevel(SETTING_MUSIC_LEVEL) == 0 ? "music-note-off" : "music-note");
+  }
 }
 
 void LevelSettings::UpdateSteeringButtons() const {
@@ -50,10 +53,16 @@ void LevelSettings::UpdateSteeringButtons() const {
 void LevelSettings::UpdateSettingsStatus() const {
   UpdateSoundAndMusicVolumeButtons();
   UpdateSteeringButtons();
-  ShowSwitch(*view._currentSteeringTrajectoryLabel, Setting(SETTING_STEERING_TRAJECTORY) == 0);
-  ShowSwitch(*view._currentInvertYAxisLabel, Setting(SETTING_INVERT_FORKS) == 1);
-  ShowSwitch(*view._leftHandModeLabel, Setting(SETTING_LEFT_HAND_MODE) == 1);
-  ShowSwitch(*view._wheelFreeRotateLabel, Setting(SETTING_WHEEL_FREE_ROTATE) == 0);
+  if (const int lines = Setting(SETTING_STEERING_TRAJECTORY); lines == 0 || lines == 1) {
+    ShowSwitch(*view._currentSteeringTrajectoryLabel, lines == 0);
+  }
+  ShowSwitch(*view._currentInvertYAxisLabel, Setting(SETTING_INVERT_FORKS) != 0);
+  ShowSwitch(*view._leftHandModeLabel, Setting(SETTING_LEFT_HAND_MODE) != 0);
+  ShowSwitch(*view._wheelFreeRotateLabel, Setting(SETTING_WHEEL_FREE_ROTATE) != 1);
+  const int quality = App().Get<Graphics>().QualityLevel();
+  for (int level = 0; level < std::ssize(view.qualityMarks); ++level) {
+    if (Object* mark = view.qualityMarks[level]) mark->SetActive(level == quality);
+  }
 }
 
 void LevelSettings::SaveIfDirty() {
@@ -77,7 +86,7 @@ void LevelSettings::StepMusic(int step) {
 }
 
 void LevelSettings::MusicToggle() {
-  _audio.SetMusicLevel(Setting(SETTING_MUSIC_LEVEL) == 0 ? 1 : 0);
+  _audio.ToggleMusic();
   Changed();
 }
 
@@ -91,20 +100,33 @@ void LevelSettings::StepWheelRange(int step) {
   Changed();
 }
 
-void LevelSettings::Toggle(PlayerSetting setting) {
-  SetSetting(setting, Setting(setting) == 1 ? 0 : 1);
+void LevelSettings::Toggle(PlayerSetting setting, int value) {
+  SetSetting(setting, value);
   ApplyStored();
   Changed();
 }
 
-void LevelSettings::ToggleSteeringTrajectory() {
-  Toggle(SETTING_STEERING_TRAJECTORY);
-  if (!_level._fController) return;
-  auto& lines = _level._fController->lookAt;
-  Setting(SETTING_STEERING_TRAJECTORY) == 0 ? lines.EnableSteeringTrajectoryLines()
-                                            : lines.DisableSteeringTrajectoryLines();
+void LevelSettings::ToggleInvertYAxis() {
+  if (const int invert = Setting(SETTING_INVERT_FORKS); invert == 0 || invert == 1) {
+    SetSetting(SETTING_INVERT_FORKS, 1 - invert);
+  }
+  Changed();
 }
 
-void LevelSettings::SetQuality(int level) { App().Get<Graphics>().SetQualityLevel(level); }
+void LevelSettings::ToggleSteeringTrajectory() {
+  const int lines = Setting(SETTING_STEERING_TRAJECTORY);
+  if (lines != 0 && lines != 1) return Changed();
+  SetSetting(SETTING_STEERING_TRAJECTORY, 1 - lines);
+  Changed();
+  if (!_level._fController) return;
+  auto& guide = _level._fController->lookAt;
+  lines == 1 ? guide.EnableSteeringTrajectoryLines() : guide.DisableSteeringTrajectoryLines();
+}
+
+void LevelSettings::SetQuality(int level) {
+  Sound().PlayClick();
+  App().Get<Graphics>().SetQualityLevel(level);
+  UpdateSettingsStatus();
+}
 
 }  // namespace hn

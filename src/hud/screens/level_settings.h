@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "hud/controls/control_schemes.h"
 #include "hud/controls/hand_layout.h"
 #include "hud/level/level_audio.h"
@@ -19,6 +22,10 @@ public:
     Handle<Label> _currentInvertYAxisLabel;
     Handle<Label> _leftHandModeLabel;
     Handle<Label> _wheelFreeRotateLabel;
+    /// On the music row: a note, crossed out while the music is off.
+    Handle<Sprite> musicToggleIcon;
+    /// One for each of the graphics buttons, on the one in use.
+    std::array<Handle<Object>, 3> qualityMarks;
   } view;
 
   LevelSettings(const ActiveLevel& level, LevelAudio& audio, ControlSchemes& schemes, const HandLayout& hands)
@@ -38,23 +45,24 @@ public:
   void SteeringRight() { StepScheme(1); }
   void SteeringSensitivityLeft() { StepWheelRange(-1); }
   void SteeringSensitivityRight() { StepWheelRange(1); }
-  void ToggleLeftHandMode() { Toggle(SETTING_LEFT_HAND_MODE); }
-  void ToggleWheelFreeRotate() { Toggle(SETTING_WHEEL_FREE_ROTATE); }
-  void ToggleInvertYAxis() { Toggle(SETTING_INVERT_FORKS); }
+  void ToggleLeftHandMode() { Toggle(SETTING_LEFT_HAND_MODE, Setting(SETTING_LEFT_HAND_MODE) == 1 ? 0 : 1); }
+  void ToggleWheelFreeRotate() { Toggle(SETTING_WHEEL_FREE_ROTATE, Setting(SETTING_WHEEL_FREE_ROTATE) == 0 ? 1 : 0); }
+  /// These two know only 0 and 1, and leave any other value as it is.
+  void ToggleInvertYAxis();
   void ToggleSteeringTrajectory();
 
-  // For this run only.
-  static void ToggleGraphicsLow() { SetQuality(0); }
-  static void ToggleGraphicsMedium() { SetQuality(1); }
-  static void ToggleGraphicsHigh() { SetQuality(2); }
+  // Until the menu, which puts back the stored choice.
+  void ToggleGraphicsLow() { SetQuality(0); }
+  void ToggleGraphicsMedium() { SetQuality(1); }
+  void ToggleGraphicsHigh() { SetQuality(2); }
 
 private:
-  static void SetQuality(int level);
+  void SetQuality(int level);
   void StepSound(int step);
   void StepMusic(int step);
   void StepScheme(int step);
   void StepWheelRange(int step);
-  void Toggle(PlayerSetting setting);
+  void Toggle(PlayerSetting setting, int value);
   void Changed();
   void UpdateSoundAndMusicVolumeButtons() const;
   void UpdateSteeringButtons() const;

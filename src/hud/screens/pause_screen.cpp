@@ -50,15 +50,17 @@ void PauseScreen::ControlsToggle() {
 void PauseScreen::ShowGamepadControlsIngame() {
   if (!pauseWidgetVisible) SetOpen(true);
   ShowPanel(*view.GamepadControlsScreen);
+  view.GamepadControlsScreen_BG->SetActive(true);
   _inPauseControls = false;
 }
 
 void PauseScreen::ShowPanel(Object& panel) {
   Sound().PlayClick();
   for (Object* each : {view._pausePanel, view._settingsPanel, view.GamepadControlsScreen, view._AreYouSureMenuPanel,
-                       view._AreYouSureRestartPanel}) {
+                       view._AreYouSureRestartPanel, view._AreYouSureQuitPanel}) {
     each->SetActive(each == &panel);
   }
+  view.GamepadControlsScreen_BG->SetActive(false);
   view._pauseButtonControls->SetActive(ControlSchemes::Stored() == ControlScheme::Gamepad);
   _schemes.StopReadingUnchosenGamepad();
   _settings.SaveIfDirty();

@@ -19,8 +19,11 @@ public:
     Handle<Object> _pauseButtonControls;
     Handle<Object> _settingsPanel;
     Handle<Object> GamepadControlsScreen;
+    /// Behind the controls when they were opened from the HUD, which leaves no pause panel to see through to.
+    Handle<Object> GamepadControlsScreen_BG;
     Handle<Object> _AreYouSureMenuPanel;
     Handle<Object> _AreYouSureRestartPanel;
+    Handle<Object> _AreYouSureQuitPanel;
   } view;
 
   bool pauseWidgetVisible = false;
@@ -45,6 +48,7 @@ public:
   void ShowGamepadControlsIngame();
   void AreYouSureMainMenu() { TogglePanel(*view._AreYouSureMenuPanel); }
   void AreYouSureRestart() { TogglePanel(*view._AreYouSureRestartPanel); }
+  void AreYouSureQuit() { TogglePanel(*view._AreYouSureQuitPanel); }
   void NotSure() { ShowPanel(*view._pausePanel); }
 
 private:

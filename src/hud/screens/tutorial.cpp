@@ -38,7 +38,7 @@ void Tutorial::SetUp() {
   _level.ShowLearnerDecal();
   _views._cameraControlLocked = true;
   _controls.Lock();
-  _status.view.pauseButton->SetActive(false);
+  _status.ShowPauseButton(false);
   _panel.DisableControls({CTRL_STEERING, CTRL_FORK_UPDOWN, CTRL_FORK_ANGLE, CTRL_CAMERA_SWITCH, CTRL_DRIVE_DIR,
                           CTRL_FORKS_CAMERA, CTRL_FORKS_SIDESHIFT, CTRL_LIGHTS});
   ScheduleFirstTutorialPopup();
@@ -90,6 +90,8 @@ void Tutorial::HidePopup() {
     ShowTutorialDrivingControls();
     return ShowPopup(kBasicControls);
   }
+  // A cue's pop-up of any other number hands the HUD back as well: that is what gives a gamepad back, and the guide
+  // who slid in has to go again.
   ReturnTutorialToHudState();
   if (_currentTutorialPopup == kLiftForks) _notices.Announce(_level.Objective());
 }
@@ -115,7 +117,7 @@ void Tutorial::ShowTutorialDrivingControls() {
 }
 
 void Tutorial::ReturnTutorialToHudState() {
-  _status.view.pauseButton->SetActive(true);
+  _status.ShowPauseButton(true);
   guide.TweenTalkingManagerOut();
   _forksCamera.RestoreForksCamera();
   _gamepad._joystickControlsTempDisabled = false;

@@ -12,11 +12,19 @@ namespace {
 constexpr int kModeSlot = 2;
 constexpr int kWarehouseSlot = 3;
 
-std::optional<MissionMode> MissionModeOf(const ActiveLevel& level) {
-  if (level.Is(LevelKind::Rodeo)) return kMissionRodeo;
-  if (level.Is(LevelKind::Random)) return kMissionRandomDelivery;
-  if (IsTraining(level.kind)) return kMissionTraining;
-  if (level.Is(LevelKind::Career) && !level.IsSeasonal()) return kMissionCareer;
+/// The kind of level that a daily mission of its mode counts. Every level summed up as a career level that is neither
+/// seasonal nor random delivery counts as one, the sandbox among them.
+std::optional<MissionMode> MissionModeOf(const ActiveLevel& level, SummaryMode mode) {
+  switch (mode) {
+    case SummaryMode::Rodeo: return kMissionRodeo;
+    case SummaryMode::Training: return kMissionTraining;
+    case SummaryMode::Career:
+      if (level.Is(LevelKind::Random)) return kMissionRandomDelivery;
+      if (!level.IsSeasonal()) return kMissionCareer;
+      break;
+    case SummaryMode::Tutorial:
+    case SummaryMode::Survival: break;
+  }
   return std::nullopt;
 }
 
@@ -51,7 +59,7 @@ void AddExperienceCashAndLetters(float xp, float cash, float letters) {
 
 void CheckForCompletedMissions(const ActiveLevel& level, SummaryMode mode, const SummaryResult& result, int cash) {
   MissionManager& missions = Missions();
-  if (MissionModeOf(level) == missions.currentDailyMissionsDataTable[kModeSlot].value2) {
+  if (MissionModeOf(level, mode) == missions.currentDailyMissionsDataTable[kModeSlot].value2) {
     missions.ChangeDailyMissionStatus(kModeSlot, 1);
   }
   if (mode == SummaryMode::Career) CountCareerLevel(level);
