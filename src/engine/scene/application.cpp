@@ -52,6 +52,8 @@ void Application::RunSystems(void (System::*turn)(Args...), Args... args) {
 }
 
 void Application::Step(float realSeconds, const std::function<void()>& draw) {
+  // The managers have let go by then, so a frame after the quit would find them gone.
+  if (_quitting) return;
   MakeCurrent(this);
   ++time.frame;
   time.realDelta = realSeconds;

@@ -65,7 +65,7 @@ public:
   Application& operator=(const Application&) = delete;
 
   /// One frame that took `realSeconds`. `draw` runs before any scene change, so it never sees a scene that has not
-  /// had its first frame.
+  /// had its first frame. Once the run has quit it runs no more.
   void Step(float realSeconds, const std::function<void()>& draw = {});
 
   void SetPaused(bool paused);
