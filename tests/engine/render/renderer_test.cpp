@@ -48,14 +48,18 @@ struct RendererTest : testing::Test {
   const Vec3 inShadow{-1, 0, 2}, inSun{-1, 0, -2};
 };
 
-TEST_F(RendererTest, EveryQualityDrawsThingsAndShadowsWhereTheCameraSaysTheyAre) {
+TEST_F(RendererTest, EveryQualityDrawsThingsAndAllButLowShadowsWhereTheCameraSaysTheyAre) {
   for (int level = 0; level < Graphics::kQualityLevels; ++level) {
     App().Get<Graphics>().SetQualityLevel(level);
     camera.orthographic = level < 2;
     camera.mirrored = level % 2;
     const Image image = Draw();
     EXPECT_TRUE(IsRed(At(image, box.Position()))) << level;
-    EXPECT_LT(At(image, inShadow).r, At(image, inSun).r - 40) << level;
+    if (level == 0) {
+      EXPECT_EQ(At(image, inShadow), At(image, inSun)) << "low has no shadows";
+    } else {
+      EXPECT_LT(At(image, inShadow).r, At(image, inSun).r - 40) << level;
+    }
   }
   App().Get<Graphics>().shadowDistance = 0;
   const Image image = Draw();

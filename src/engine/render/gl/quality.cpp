@@ -10,9 +10,9 @@
 namespace hn::gl {
 namespace {
 
-// From low to ultra.
+// From low to ultra. Low has no sun shadows: in software they take over a third of the frame.
 constexpr std::array<Quality, Graphics::kQualityLevels> kQualities{{
-    {1024, false, AntiAliasing::None},
+    {0, false, AntiAliasing::None},
     {1536, false, AntiAliasing::None},
     {1536, false, AntiAliasing::EdgeFilter},
     {1536, true, AntiAliasing::Multisampling},

@@ -5,7 +5,7 @@ namespace hn::gl {
 enum class AntiAliasing { None, EdgeFilter, Multisampling };
 
 struct Quality {
-  int shadowMapSize;
+  int shadowMapSize;  // 0 for no shadows
   bool softerShadows;
   AntiAliasing antiAliasing;
 };

@@ -69,7 +69,7 @@ void ScenePass::Draw(const DrawList& list, const View& view, const Quality& qual
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
-  const auto shadows = ShadowView::Fit(view, lit, quality.shadowMapSize);
+  const auto shadows = quality.shadowMapSize ? ShadowView::Fit(view, lit, quality.shadowMapSize) : std::nullopt;
   if (shadows) DrawShadows(list, *shadows, quality.shadowMapSize);
 
   const unsigned shadowSwitches = !shadows ? 0u : quality.softerShadows ? kShadowed | kSofter : kShadowed;
