@@ -35,7 +35,7 @@ private:
 };
 
 Node Tappable(Node node) {
-  node->Add<PressFeedback>();
+  AddPressScale(*node);
   node->Add<Button>();
   return node;
 }
@@ -80,7 +80,7 @@ Node IconButton(Node parent, std::string name, std::string icon, Color color) {
 
 Node HudButton(Node parent, std::string name, std::string icon, float size) {
   Node button = Tappable(Glass(parent, std::move(name))).Size(size).Border(kWhite.WithAlpha(0.55f), 4).NoFocus();
-  button.Get<PressFeedback>().heldColor = theme::kOrange.WithAlpha(0.92f);
+  button.Get<ButtonPressScale>().heldColor = theme::kOrange.WithAlpha(0.92f);
   if (!icon.empty()) Icon(button, std::move(icon), size * 0.58f);
   return button;
 }

@@ -18,7 +18,7 @@ Widget& WidgetOf(Object& object) { return object.GetOrAdd<Widget>(); }
 Control& ControlOf(Object& object) {
   Control* control = object.Get<Control>();
   if (control) return *control;
-  object.Add<PressFeedback>();
+  AddPressScale(object);
   return object.Add<Button>();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
 #include "engine/ui/geometry.h"
@@ -57,6 +59,34 @@ public:
   std::string clickSound;
 
   void Clicked() override;
+};
+
+/// Makes its object give way under a press and spring back when the press ends. It goes half way down at once, so
+/// that even the shortest tap shows, and moves in real time. The pointer leaving it does not end the press: a held
+/// control goes on working, and a key may hold it while the mouse rests on it. It leaves the scale alone at all other
+/// times.
+class ButtonPressScale : public Component {
+public:
+  float pressedScale = 0.96f;
+  /// Seconds to go all the way down, or back up.
+  float duration = 0.09f;
+  /// When set, it gives way by this many UI units whatever its width, in place of `pressedScale`, and to no less than
+  /// 0.9 of its size: a wide button would move too far if it shrank by a share.
+  std::optional<float> shrinkBy;
+  /// When set, the widget takes this colour while it is held.
+  std::optional<Color> heldColor;
+
+  void OnPress(bool pressed) override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+private:
+  void Show(float depth);
+
+  Vec3 _defaultScale{1};
+  Color _restingColor;
+  float _depth = 0;
+  bool _pressed = false;
 };
 
 /// A row that has the focus as a whole, and that left and right step through.

@@ -4,6 +4,8 @@
 
 namespace hn {
 
+void OnClickExecute::OnClickAction() { Ui().Click(Owner()); }
+
 void KeyBinding::OnEnable() { Ui().keys._bindings.push_back(this); }
 
 void KeyBinding::OnDisable() { std::erase(Ui().keys._bindings, this); }

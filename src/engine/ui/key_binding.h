@@ -9,13 +9,21 @@
 // Both act only while their object is on the screen and no modal panel is in front of it.
 namespace hn {
 
-/// Clicks its object when a key or an input action is pressed. Of several that answer, the frontmost is clicked.
+/// Clicks the button of its own object on demand, as a tap on it would.
+class OnClickExecute : public Component {
+public:
+  void OnClickAction();
+};
+
+/// Clicks its object, through its OnClickExecute, when a key or an input action is pressed. Of several that answer,
+/// the frontmost is clicked.
 class KeyBinding : public Component {
 public:
   Key key = Key::None;
   /// An action of `Ui().keys.actions`; a name that is not there binds nothing.
   std::string ActionName;
 
+  void OnCreate() override { Owner().GetOrAdd<OnClickExecute>(); }
   void OnEnable() override;
   void OnDisable() override;
 };

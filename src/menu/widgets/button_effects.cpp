@@ -5,20 +5,6 @@
 
 namespace hn {
 
-void ButtonPressScale::OnHover(bool over) {
-  if (!over) ScaleTo(1);
-}
-
-void ButtonPressScale::OnDisable() {
-  _tween.Stop();
-  Owner().SetLocalScale(Vec3(1));
-}
-
-void ButtonPressScale::ScaleTo(float scale) {
-  _tween.Stop();
-  _tween = TweenLocalScale(Owner(), Vec3(scale), duration).Eased(Ease::OutQuad).InRealTime();
-}
-
 void PulseButton::OnEnable() {
   _sequence.Stop();
   _sequence = TweenSequence(Owner()).Looping();
@@ -42,10 +28,6 @@ void IOSSubmitFix::OnEnable() {
 
 void IOSSubmitFix::OnDisable() {
   if (submitAction) submitAction->performed.Unsubscribe(*this);
-}
-
-void OnClickExecute::OnClickAction() const {
-  if (const Button* button = Owner().Get<Button>()) button->onClick();
 }
 
 void SetThisAsFirstSelectedObject::OnEnable() {

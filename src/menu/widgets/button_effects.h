@@ -9,22 +9,6 @@
 // Small components for buttons.
 namespace hn {
 
-/// Shrinks its object while it is pressed.
-class ButtonPressScale : public Component {
-public:
-  float pressedScale = 0.96f;
-  float duration = 0.09f;
-
-  void OnPress(bool pressed) override { ScaleTo(pressed ? pressedScale : 1); }
-  void OnHover(bool over) override;
-  void OnDisable() override;
-
-private:
-  void ScaleTo(float scale);
-
-  Tween _tween;
-};
-
 /// Beats a few times, rests, and beats again, to draw the eye.
 class PulseButton : public Component {
 public:
@@ -49,12 +33,6 @@ public:
 
   void OnEnable() override;
   void OnDisable() override;
-};
-
-/// Clicks the button of its own object on demand.
-class OnClickExecute : public Component {
-public:
-  void OnClickAction() const;
 };
 
 /// Takes the gamepad's focus whenever it is shown.

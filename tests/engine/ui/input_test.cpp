@@ -61,6 +61,53 @@ TEST_F(UiTest, AModalPanelShutsOffTouchesAndKeysOnlyWhileItIsOnTheScreen) {
   EXPECT_EQ(Heard(), "!back");
 }
 
+TEST_F(UiTest, AKeyClicksThroughTheButtonsOwnClickAsATapWould) {
+  Object& button = AddButton(root, "a").Owner();
+  button.Add<KeyBinding>().key = Key::Escape;
+  Press(Key::Escape);
+  button.Get<OnClickExecute>()->OnClickAction();
+  EXPECT_EQ(Heard(), "!a!a");
+  button.Get<Button>()->interactable = false;
+  button.Get<OnClickExecute>()->OnClickAction();
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(UiTest, APressedButtonShrinksEvenWhilePausedAndIsNeverLeftSmall) {
+  Object& button = AddButton(root, "a").Owner();
+  auto& effect = button.Add<ButtonPressScale>();
+  Time().scale = 0;
+  const std::function<void()> waysToLetGo[] = {[&] { Finger(0, Ended, {0, 0}); }, [&] { button.SetActive(false); }};
+  for (const auto& letGo : waysToLetGo) {
+    button.SetActive(true);
+    Finger(0, Began, {0, 0});
+    run.Run(0.2f);
+    effect.OnHover(false);
+    run.Run(0.2f);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 0.96f) << "held, though the pointer has left it";
+    letGo();
+    run.Run(0.2f);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+    Finger(0, Cancelled, {0, 0});
+  }
+}
+
+TEST_F(UiTest, AButtonGivesWayByTheSameUnitsWhateverItsWidthButNeverTooFar) {
+  for (const auto& [width, pressed] : {std::pair(1600.f, 0.99f), {100.f, 0.9f}}) {
+    Button& button = AddButton(root, "a");
+    button.Owner().Get<Widget>()->size.x = width;
+    button.Owner().Add<ButtonPressScale>().shrinkBy = 16;
+    Finger(0, Began, {0, 0});
+    EXPECT_LE(button.Owner().LocalScale().x, Lerp(1.f, pressed, 0.5f)) << "half way at once";
+    run.Run(0.2f);
+    EXPECT_FLOAT_EQ(button.Owner().LocalScale().x, pressed) << width;
+    Finger(0, Ended, {0, 0});
+    run.Run(0.2f);
+    EXPECT_FLOAT_EQ(button.Owner().LocalScale().x, 1);
+    button.Owner().Destroy();
+    run.Frames();
+  }
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItCoastsToItsEnd) {
   ScrollView& list = AddList();
   Tap({0, 150});

@@ -31,15 +31,15 @@ bool KeyRouter::WasPressed(const KeyBinding& binding) const {
 }
 
 void KeyRouter::ClickBound() {
-  Object* chosen = nullptr;
+  OnClickExecute* chosen = nullptr;
   int front = -1;
   for (const KeyBinding* binding : _bindings) {
     const int frontness = WasPressed(*binding) ? Frontness(binding->Owner()) : -1;
     if (frontness <= front) continue;
     front = frontness;
-    chosen = &binding->Owner();
+    chosen = binding->Owner().Get<OnClickExecute>();
   }
-  if (chosen) Ui().Click(*chosen);
+  if (chosen) chosen->OnClickAction();
 }
 
 void KeyRouter::HoldBound() {
