@@ -58,8 +58,19 @@ void ShopMenu::SelectCategory(const Object& button) {
   if (category != _selectedCategory) ShowShopCategory(category);
 }
 
+void ShopMenu::SwitchDriver(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
+}
+
+void ShopMenu::SwitchType(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
+}
+
+void ShopMenu::SwitchDecal(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
+}
+
 void ShopMenu::SelectTile(shopItem& tile) {
-  if (_si == &tile && tile.Type != ShopCategory::Paint) return;
   PlayMenuClick();
   _si = tile;
   if (IsShown(tile._exclamation)) Player().items.ResetNewItems();

@@ -40,7 +40,12 @@ public:
   void Reopen();
   void SelectCategory(const Object& button);
 
-  void SelectTile(shopItem& tile);
+  /// Tile taps, one for each kind of tile. Tapping the selected tile again changes nothing, except that a paint is
+  /// shown on the model again.
+  void SwitchDriver(shopItem& tile);
+  void SwitchType(shopItem& tile);
+  void SwitchColor(shopItem& tile) { SelectTile(tile); }
+  void SwitchDecal(shopItem& tile);
   /// Null until a tile of the category has been tapped.
   shopItem* SelectedTile() const { return _si; }
 
@@ -63,6 +68,7 @@ private:
   /// The selected item's local number, else that of the one in use.
   int SelectedId() const;
 
+  void SelectTile(shopItem& tile);
   bool Buy();
   void BuyAndSave();
   void ShowShopCategory(ShopCategory category);
