@@ -71,7 +71,10 @@ private:
   void SelectTile(shopItem& tile);
   bool Buy();
   void BuyAndSave();
-  void ShowShopCategory(ShopCategory category);
+  /// Does nothing for the category already shown, unless forced to read the player data again.
+  void ShowShopCategory(ShopCategory category, bool forceRefresh);
+  /// Every tile, counter and panel in line with the player data, and no offer shown.
+  void UpdateShopBeforeShowing();
   void ShowSelection();
   void ShowStats();
   void OnGoingHome();
