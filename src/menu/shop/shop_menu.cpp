@@ -120,9 +120,9 @@ void ShopMenu::TryUpgradeSelected() {
   }
 }
 
-void ShopMenu::ToggleStats() {
+void ShopMenu::ToggleStats(StatsPanel& stats) {
   PlayMenuClick();
-  Stats()->Toggle();
+  stats.Toggle();
   ShowStats();
 }
 

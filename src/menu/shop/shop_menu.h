@@ -57,7 +57,8 @@ public:
   void BuyThisDecal() { BuyAndSave(); }
   void SetActive_SelectedShopElement();
   void TryUpgradeSelected();
-  void ToggleStats();
+  void ToggleForkliftStats() { ToggleStats(forkliftStats); }
+  void ToggleOperatorStats() { ToggleStats(operatorStats); }
   /// Puts the item on sale, as an ad's reward.
   void Unlock(shopItem& tile);
 
@@ -76,6 +77,7 @@ private:
   /// Every tile, counter and panel in line with the player data, and no offer shown.
   void UpdateShopBeforeShowing();
   void ShowSelection();
+  void ToggleStats(StatsPanel& stats);
   void ShowStats();
   void OnGoingHome();
 
