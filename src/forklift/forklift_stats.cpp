@@ -20,8 +20,8 @@ void ForkliftStats::RebuildStats() {
   PlayerDataManager* player = PlayerDataManager::Instance();
   if (!player) return;
   ApplyPhysics({.upgradeLevel = _upgradeLevel,
-                .speedBonus = player->run.bonuses._operatorBonus_speed,
-                .handlingBonus = player->run.bonuses._operatorBonus_handling,
+                .speedBonus = player->run.bonuses.OperatorBonus_Speed(),
+                .handlingBonus = player->run.bonuses.OperatorBonus_Handling(),
                 .hydraulics = player->settings.GetHydraulicsSpeedMultiplier(),
                 .adrenaline = _adrenalineActive});
 }

@@ -33,8 +33,8 @@ std::string LevelResourcePath(std::string_view resourcesScene, int resourcesLeve
 void ui_loader::OnCreate() {
   const RunState& run = Player().run;
   try {
-    if (_levelRoot && run._currentResourcesScene != "rodeo" && run._currentResourcesScene != "tutorial") {
-      LoadLevel(run._currentResourcesScene, run._currentResourcesLevel);
+    if (_levelRoot && run.ResourcesSceneId() != "rodeo" && run.ResourcesSceneId() != "tutorial") {
+      LoadLevel(run.ResourcesSceneId(), run.ResourcesLevelId());
     }
     LoadForklift();
   } catch (const std::exception& error) {

@@ -153,7 +153,7 @@ void DevMenu::ShowSwitches() const {
   status->SetText(
       fmt::format("cash={} letters={} xp={} alpha={} debugFinish={} fastFinish={} season={} openSeasonal={}",
                   player.wallet.playerCash, player.wallet.playerLetters, player.wallet.playerExperience,
-                  _menu.context.options._isAlpha, player.run._allowDebugLevelFinish, player.run._fastCompleteLevels,
+                  _menu.context.options._isAlpha, player.run.AllowDebugLevelFinish(), player.run._fastCompleteLevels,
                   player.run._forceSeason, player.run._forceUnlockSpecialWarehouse));
 }
 

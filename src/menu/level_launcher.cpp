@@ -19,9 +19,7 @@ void Load(const LevelAddress& level, std::string scene) {
 /// For a scene that holds its own level. Left as they were, the resources would have it end as the last level's kind.
 LevelAddress WithoutResources() {
   const RunState atLaunch;
-  return {.resourcesScene = atLaunch._currentResourcesScene,
-          .resourcesLevel = atLaunch._currentResourcesLevel,
-          .levelId = 1};
+  return {.resourcesScene = atLaunch.ResourcesSceneId(), .resourcesLevel = atLaunch.ResourcesLevelId(), .levelId = 1};
 }
 
 }  // namespace

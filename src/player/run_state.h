@@ -20,6 +20,10 @@ struct OperatorBonuses {
   bool _riskTaker = false;
   bool _magnet = false;
 
+  float OperatorBonus_Speed() const { return _operatorBonus_speed; }
+  float OperatorBonus_Handling() const { return _operatorBonus_handling; }
+  bool Magnet() const { return _magnet; }
+
   bool operator==(const OperatorBonuses&) const = default;
 };
 
@@ -61,6 +65,12 @@ struct RunState {
   bool _forceUnlockSpecialWarehouse = false;
   bool _easyShowMyinMenu = false;
   std::string _forceSeason;
+
+  int LevelId() const { return _currentLevel; }
+  int ResourcesLevelId() const { return _currentResourcesLevel; }
+  const std::string& ResourcesSceneId() const { return _currentResourcesScene; }
+  float PreviousTotalXp() const { return _previousTotalXp; }
+  bool AllowDebugLevelFinish() const { return _allowDebugLevelFinish; }
 
   bool _GoToTutorialFirst() const { return _justCreatedFirstSave; }
   void RemoveJustCreatedSaveFlag() { _justCreatedFirstSave = false; }

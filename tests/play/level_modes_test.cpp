@@ -1,3 +1,4 @@
+#include "engine/ui/localization.h"
 #include "hud/debug/auto_testing.h"
 #include "support/level_play_test.h"
 
@@ -65,6 +66,29 @@ TEST_F(LevelModesTest, SeasonsHaveChallengesOfTheirOwn) {
   Crash(1, "PumpkinBucket");
   for (const char* letter : {"F", "O", "R"}) Hud().CollectLetters(letter);
   EXPECT_EQ(std::pair(Cash(), Hud().tally._totalCrashesCount), std::pair(3500 + 500 + 300 + 800, 1));
+}
+
+TEST_F(LevelModesTest, TheStartPopupLocksWhatTheDifficultyPutsOutOfReachUnlessItIsDone) {
+  const struct {
+    Difficulty difficulty;
+    std::array<bool, kChallengeSlots.size()> locked;
+  } cases[] = {{Difficulty::Hard, {}},
+               {Difficulty::Normal, {false, false, false, false, true, false}},
+               {Difficulty::Easy, {false, true, true, true, true, false}}};
+  for (const auto& c : cases) {
+    Enter("1", [&] {
+      Player().save.DeleteUserData();
+      SetSetting(SETTING_DIFFICULTY, static_cast<int>(c.difficulty));
+      Player().progress.UnlockChallenge3(1, 1);  // No crashes, which only a hard player may try for.
+    });
+    const ChallengeList& list = Hud().startPopup.view.briefing.challenges;
+    std::array<bool, kChallengeSlots.size()> locked{};
+    for (std::size_t slot = 0; slot < locked.size(); ++slot) {
+      locked[slot] = list.rows[slot].name->Text() == Localize("LockedLabel");
+    }
+    EXPECT_EQ(locked, c.locked) << static_cast<int>(c.difficulty);
+    EXPECT_THAT(list.rows.back().name->Text(), testing::StartsWith("[s]"));
+  }
 }
 
 TEST_F(LevelModesTest, ALevelThatCannotBeLoadedSaysSoAndLeadsToTheMenu) {

@@ -17,7 +17,7 @@ protected:
 
   static LevelAddress Chosen() {
     const RunState& run = Player().run;
-    return {run._currentResourcesScene, run._currentResourcesLevel, run._currentLevel};
+    return {run.ResourcesSceneId(), run.ResourcesLevelId(), run.LevelId()};
   }
 };
 

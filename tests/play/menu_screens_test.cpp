@@ -223,7 +223,7 @@ TEST_F(MenuScreensTest, AGamepadAloneStartsALevelAndBacksOutOfEveryList) {
   ASSERT_TRUE(Shows("Button_Play"));
   Press({Pad::South, Pad::South, Pad::South, Pad::DpadRight, Pad::South, Pad::South});
   EXPECT_EQ(Scenes().ActiveName(), "1");
-  EXPECT_EQ(Player().run._currentLevel, 2);
+  EXPECT_EQ(Player().run.LevelId(), 2);
 }
 
 TEST_F(MenuScreensTest, TheFocusReturnsNeitherToAnotherWarehouseNorToTheDeleteButton) {

@@ -17,16 +17,21 @@ struct CategoryPage {
   const char* name;
   const char* key;
   const char* icon;
+  void (ShopMenu::*tap)(shopItem&);
   void (ShopMenu::*buy)();
   void (MenuAds::*watchAd)();
 };
 
 /// By category.
 constexpr std::array<CategoryPage, kShopCategoryCount> kPages{{
-    {"Operators", "Shop_Operators", "account", &ShopMenu::BuyThisDriver, &MenuAds::WatchAdToUnlockDriver},
-    {"Forklifts", "Shop_Forklifts", "forklift", &ShopMenu::BuyThisForklift, &MenuAds::WatchAdToUnlockForklift},
-    {"Paints", "Shop_Paints", "format-paint", &ShopMenu::BuyThisPaint, &MenuAds::WatchAdToUnlockPaint},
-    {"Decals", "Shop_Decals", "star-circle", &ShopMenu::BuyThisDecal, &MenuAds::WatchAdToUnlockDecal},
+    {"Operators", "Shop_Operators", "account", &ShopMenu::SwitchDriver, &ShopMenu::BuyThisDriver,
+     &MenuAds::WatchAdToUnlockDriver},
+    {"Forklifts", "Shop_Forklifts", "forklift", &ShopMenu::SwitchType, &ShopMenu::BuyThisForklift,
+     &MenuAds::WatchAdToUnlockForklift},
+    {"Paints", "Shop_Paints", "format-paint", &ShopMenu::SwitchColor, &ShopMenu::BuyThisPaint,
+     &MenuAds::WatchAdToUnlockPaint},
+    {"Decals", "Shop_Decals", "star-circle", &ShopMenu::SwitchDecal, &ShopMenu::BuyThisDecal,
+     &MenuAds::WatchAdToUnlockDecal},
 }};
 
 const CategoryPage& PageOf(const ShopShelf& shelf) { return kPages.at(static_cast<int>(shelf.category)); }
@@ -62,7 +67,7 @@ void AddShelf(Node page, ShopMenu& shop, ShopShelf& shelf) {
     auto& tile = node.Get<shopItem>();
     tile._price = item.price;
     tile._alwaysOwned = item.alwaysOwned;
-    node.OnClick([&shop, &tile] { shop.SelectTile(tile); });
+    node.OnClick([&shop, &tile, tap = PageOf(shelf).tap] { (shop.*tap)(tile); });
   }
 }
 

@@ -12,7 +12,8 @@ constexpr float kHeadHeight = 140;
 constexpr int kMostStars = 6;
 
 /// The plate with its name and level, its toggle and the upgrade button. Gives the column for its rows.
-Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::string& kind) {
+Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::string& kind,
+              void (ShopMenu::*toggle)()) {
   constexpr Vec3 kFolded{kPanelSize.x + 2 * theme::kMargin, 0, 0};
   constexpr float kAboveButton = theme::kMargin + kActionSize.y + 20;
   Node place =
@@ -22,9 +23,10 @@ Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::st
   plate.Prepare<PositionTween>("StatsSetHidden_" + kind, Vec3(0), kFolded, 0.3f);
   frame.nameLabel = kit::Text(plate, "", theme::kHeading).Size(274, 62).At(kTopLeft, 28, -18).Align(kLeft);
   frame.levelLabel = kit::Text(plate, "", theme::kStrong).FontSize(32).Size(274, 44).At(kTopLeft, 28, -80).Align(kLeft);
-  frame.toggleButton = kit::IconButton(place, "Button_Stats", "chart-bar").At(kTopRight, -12, -14).OnClick([&shop] {
-    shop.ToggleStats();
-  });
+  frame.toggleButton =
+      kit::IconButton(place, "Button_Stats", "chart-bar").At(kTopRight, -12, -14).OnClick([&shop, toggle] {
+        (shop.*toggle)();
+      });
 
   const PriceButton upgrade = AddPriceButton(page, "Button_Upgrade", "Shop_Upgrade", kit::art::Cash());
   upgrade.root.At(kBottomRight, -theme::kMargin, theme::kMargin).OnClick([&shop] { shop.TryUpgradeSelected(); });
@@ -63,7 +65,7 @@ void BuildForkliftStats(ShopMenu& shop, Node page) {
   ForkliftStatsPanel& stats = shop.forkliftStats;
   stats.STAR_OUTLINE_GREY = theme::kMuted;
   stats.STAR_DISABLED = theme::kCard;
-  Node rows = AddFrame(page, shop, stats.frame, "Forklift");
+  Node rows = AddFrame(page, shop, stats.frame, "Forklift", &ShopMenu::ToggleForkliftStats);
 
   const std::pair<std::string, const char*> kParts[] = {
       {"Engine", "engine"}, {"Tires", "steering"}, {"Hydraulics", "gauge"}};
@@ -84,7 +86,7 @@ void BuildOperatorStats(ShopMenu& shop, Node page) {
                          [](Color color) { return Lerp(color, kWhite, 0.35f); });
   view.classColors[static_cast<int>(Rarity::Common)] = kWhite;
   view._colorLocked = view._colorGrey = theme::kDisabled;
-  Node rows = AddFrame(page, shop, shop.operatorStats.frame, "Operator");
+  Node rows = AddFrame(page, shop, shop.operatorStats.frame, "Operator", &ShopMenu::ToggleOperatorStats);
 
   Node bonus = AddRow(rows, "CashBonus", kit::art::Cash(), "Stats_CashBonus", 170);
   Node value = kit::Row(bonus, "Value", 0).At(kLeft, 18, -4);

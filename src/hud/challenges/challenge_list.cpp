@@ -41,21 +41,30 @@ std::string SlotText(ChallengeSlot slot, const ActiveLevel& level) {
 
 void ChallengeList::Show(const ActiveLevel& level) const {
   const ChallengeProgress progress = StoredChallenges(level);
+  SetChallengesToDifficulty(level, progress);
   for (const ChallengeSlot slot : kChallengeSlots) {
+    if (IsSlotLocked(slot, progress, level._currentDifficulty)) continue;
     const Row& row = rows[static_cast<int>(slot)];
     const bool done = IsSlotDone(slot, progress);
-    const bool locked = IsSlotLocked(slot, progress, level._currentDifficulty);
-    const std::string text = locked ? Localize("LockedLabel") : SlotText(slot, level);
-
+    const std::string text = SlotText(slot, level);
     row.name->SetText(done ? StruckThrough(text) : text);
-    row.name->color = done || locked ? _challengesCompleted : _challengesNotCompleted;
-    row.icon->picture = done     ? doneSprite
-                        : locked ? _lockedChallengeSprite
-                                 : seasonalIcons[static_cast<int>(level._season)];
-    if (done || locked) row.icon->color = done ? doneIconColor : _challengesCompleted;
-    if (IsGroupLocked(RuleOf(slot).needs, level._currentDifficulty)) row.tag->color = _challengesCompleted;
+    row.name->color = done ? _challengesCompleted : _challengesNotCompleted;
+    row.icon->picture = done ? doneSprite : seasonalIcons[static_cast<int>(level._season)];
+    if (done) row.icon->color = doneIconColor;
   }
   count->SetText(fmt::format("{}/6", CountDoneSlots(progress)));
+}
+
+void ChallengeList::SetChallengesToDifficulty(const ActiveLevel& level, const ChallengeProgress& progress) const {
+  for (const ChallengeSlot slot : kChallengeSlots) {
+    const Row& row = rows[static_cast<int>(slot)];
+    if (IsGroupLocked(RuleOf(slot).needs, level._currentDifficulty)) row.tag->color = _challengesCompleted;
+    if (!IsSlotLocked(slot, progress, level._currentDifficulty)) continue;
+    row.name->SetText(Localize("LockedLabel"));
+    row.name->color = _challengesCompleted;
+    row.icon->picture = _lockedChallengeSprite;
+    row.icon->color = _challengesCompleted;
+  }
 }
 
 }  // namespace hn

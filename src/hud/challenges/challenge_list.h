@@ -35,6 +35,10 @@ struct ChallengeList {
   Color doneIconColor;
 
   void Show(const ActiveLevel& level) const;
+
+private:
+  /// Greys out the tags of the slots that the difficulty puts out of reach, and locks those not yet done.
+  void SetChallengesToDifficulty(const ActiveLevel& level, const ChallengeProgress& progress) const;
 };
 
 }  // namespace hn

@@ -6,7 +6,7 @@
 namespace hn {
 
 void MusicPlayer::OnCreate() {
-  const Season season = SeasonOfScene(Player().run._currentResourcesScene);
+  const Season season = SeasonOfScene(Player().run.ResourcesSceneId());
   if (season != Season::Winter && season != Season::Haloween) return;
   const auto& tracks = season == Season::Winter ? _WinterInGameMusic : _HaloweenInGameMusic;
   if (tracks.empty()) return;

@@ -22,7 +22,7 @@ void LevelManager::OnFirstFrame() {
   if (_ReversedMode) SetDockFlag(kDestinationFlag, true);
 
   ApplyDifficulty();
-  if (_lootbox && Player().progress.GetLevelLootPalletProgress(Player().run._currentLevel) > 0) {
+  if (_lootbox && Player().progress.GetLevelLootPalletProgress(Player().run.LevelId()) > 0) {
     _lootbox->SetActive(false);
   }
   if (_thisIsTraining) ShowNextCheckpoint();
@@ -135,7 +135,7 @@ void LevelManager::ShowFinishLocation() {
 }
 
 void LevelManager::CollectLootboxOnThisLevel() {
-  const int level = Player().run._currentLevel;
+  const int level = Player().run.LevelId();
   LevelProgress& progress = Player().progress;
   progress.ChangeLevelLootPalletProgress(level, 1);
   log::Info("Collectiong lootbox for level {}, lootbox status: {}", level, progress.GetLevelLootPalletProgress(level));

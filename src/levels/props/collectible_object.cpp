@@ -19,7 +19,7 @@ constexpr float kVanishSeconds = 0.6f;
 
 void CollectibleObject::OnFirstFrame() {
   ChooseLook();
-  if (Missions().powerUps.IsActive(POWERUP_MAGNET) || Player().run.bonuses._magnet) SetMagnetic();
+  if (Missions().powerUps.IsActive(POWERUP_MAGNET) || Player().run.bonuses.Magnet()) SetMagnetic();
   auto* collider = Owner().Get<Collider>();
   if (collider && collider->Kind() == ColliderKind::Trigger) collider->SetKind(ColliderKind::Ghost);
   if (!IsOnOffer()) DestroyItem();
@@ -35,7 +35,7 @@ void CollectibleObject::ChooseLook() {
 bool CollectibleObject::IsOnOffer() const {
   const Difficulty difficulty = Player().settings.GetDifficulty();
   if (_thisIsSafetyPoster) {
-    const bool found = Player().progress.GetChallenge_4_Progress(Player().run._currentLevel) > 0;
+    const bool found = Player().progress.GetChallenge_4_Progress(Player().run.LevelId()) > 0;
     return !found && difficulty != Difficulty::Easy && difficulty != Difficulty::Zen;
   }
   const LevelManager* level = LevelManager::Find();

@@ -17,7 +17,7 @@ struct AnnouncedStars {
 }  // namespace
 
 Announcements::Record Announcements::Recorded() {
-  return {App().Get<AnnouncedStars>().stars, Player().run._previousTotalXp};
+  return {App().Get<AnnouncedStars>().stars, Player().run.PreviousTotalXp()};
 }
 
 void Announcements::SetRecord(Record record) {

@@ -24,7 +24,7 @@ ShopMenu::ShopMenu(MenuContext& menu, MenuCounters& counters, ForkliftDisplay& d
   menu.events.onRefresh.Subscribe([this] {
     // After a level the menu may open on a list, and start the next level without the home screen in between.
     operatorStats.UpdateOperatorStatsPanel(Player().items.GetCurrentDriver());
-    if (IsShown(_menu.screens.view._ShopScreen)) ShowShopCategory(_selectedCategory);
+    if (IsShown(_menu.screens.view._ShopScreen)) ShowShopCategory(_selectedCategory, true);
   });
 }
 
@@ -34,7 +34,7 @@ void ShopMenu::ShopScreen(ShopCategory category) {
   _menu.screens.Open(_menu.screens.view._ShopScreen);
   _menu.screens.ShowRoom();
   _menu.screens.ShowCurrencyAlone();
-  ShowShopCategory(category);
+  ShowShopCategory(category, true);
 }
 
 void ShopMenu::OpenFromHome() {
@@ -55,11 +55,22 @@ void ShopMenu::Reopen() {
 void ShopMenu::SelectCategory(const Object& button) {
   PlayMenuClick();
   const ShopCategory category = shelves.at(NumberInName(button)).category;
-  if (category != _selectedCategory) ShowShopCategory(category);
+  ShowShopCategory(category, false);
+}
+
+void ShopMenu::SwitchDriver(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
+}
+
+void ShopMenu::SwitchType(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
+}
+
+void ShopMenu::SwitchDecal(shopItem& tile) {
+  if (_si != &tile) SelectTile(tile);
 }
 
 void ShopMenu::SelectTile(shopItem& tile) {
-  if (_si == &tile && tile.Type != ShopCategory::Paint) return;
   PlayMenuClick();
   _si = tile;
   if (IsShown(tile._exclamation)) Player().items.ResetNewItems();
@@ -109,9 +120,9 @@ void ShopMenu::TryUpgradeSelected() {
   }
 }
 
-void ShopMenu::ToggleStats() {
+void ShopMenu::ToggleStats(StatsPanel& stats) {
   PlayMenuClick();
-  Stats()->Toggle();
+  stats.Toggle();
   ShowStats();
 }
 
@@ -129,14 +140,12 @@ StatsPanel* ShopMenu::Stats() {
 
 int ShopMenu::SelectedId() const { return _si ? _si->_itemID : ItemInUse(Player().items, _selectedCategory); }
 
-void ShopMenu::ShowShopCategory(ShopCategory category) {
-  _selectedCategory = category;
+void ShopMenu::ShowShopCategory(ShopCategory category, bool forceRefresh) {
+  if (!forceRefresh && category == _selectedCategory) return;
   _si = nullptr;
-  operatorStats.UpdateOperatorStatsPanel(Player().items.GetCurrentDriver());
+  UpdateShopBeforeShowing();
+  _selectedCategory = category;
   for (ShopShelf& shelf : shelves) {
-    shelf.BuildShopItemsCache();
-    shelf.Refresh();
-    shelf.ShowOffer(nullptr);
     shelf.view.page->SetActive(shelf.category == category);
     shelf.view.categoryButton->SetSelectedState(shelf.category == category);
   }
@@ -147,6 +156,15 @@ void ShopMenu::ShowShopCategory(ShopCategory category) {
   const shopItem* inUse = Shelf().Tile(SelectedId());
   Shelf().Highlight(Input().IsGamepadConnected() ? nullptr : inUse);
   if (const shopItem* first = Shelf().NewTile() ? Shelf().NewTile() : inUse) Shelf().ScrollToItem(*first);
+}
+
+void ShopMenu::UpdateShopBeforeShowing() {
+  operatorStats.UpdateOperatorStatsPanel(Player().items.GetCurrentDriver());
+  for (ShopShelf& shelf : shelves) {
+    shelf.BuildShopItemsCache();
+    shelf.Refresh();
+    shelf.ShowOffer(nullptr);
+  }
 }
 
 void ShopMenu::ShowSelection() {

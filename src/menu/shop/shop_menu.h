@@ -40,7 +40,12 @@ public:
   void Reopen();
   void SelectCategory(const Object& button);
 
-  void SelectTile(shopItem& tile);
+  /// Tile taps, one for each kind of tile. Tapping the selected tile again changes nothing, except that a paint is
+  /// shown on the model again.
+  void SwitchDriver(shopItem& tile);
+  void SwitchType(shopItem& tile);
+  void SwitchColor(shopItem& tile) { SelectTile(tile); }
+  void SwitchDecal(shopItem& tile);
   /// Null until a tile of the category has been tapped.
   shopItem* SelectedTile() const { return _si; }
 
@@ -52,7 +57,8 @@ public:
   void BuyThisDecal() { BuyAndSave(); }
   void SetActive_SelectedShopElement();
   void TryUpgradeSelected();
-  void ToggleStats();
+  void ToggleForkliftStats() { ToggleStats(forkliftStats); }
+  void ToggleOperatorStats() { ToggleStats(operatorStats); }
   /// Puts the item on sale, as an ad's reward.
   void Unlock(shopItem& tile);
 
@@ -63,10 +69,15 @@ private:
   /// The selected item's local number, else that of the one in use.
   int SelectedId() const;
 
+  void SelectTile(shopItem& tile);
   bool Buy();
   void BuyAndSave();
-  void ShowShopCategory(ShopCategory category);
+  /// Does nothing for the category already shown, unless forced to read the player data again.
+  void ShowShopCategory(ShopCategory category, bool forceRefresh);
+  /// Every tile, counter and panel in line with the player data, and no offer shown.
+  void UpdateShopBeforeShowing();
   void ShowSelection();
+  void ToggleStats(StatsPanel& stats);
   void ShowStats();
   void OnGoingHome();
 

@@ -16,19 +16,19 @@ void ShopPreview::ShowCategory(ShopCategory category) const {
 void ShopPreview::ShowItem(const shopItem& tile, int unlockValue) const {
   const bool locked = unlockValue == kItemLocked;
   switch (tile.Type) {
-    case ShopCategory::Operator: return SwitchDriver(tile._itemID, locked);
-    case ShopCategory::Forklift: return SwitchType(tile._itemID, unlockValue);
-    case ShopCategory::Paint: return SwitchColor(tile._itemID, locked);
-    case ShopCategory::Decal: return SwitchDecal(tile._itemID, locked);
+    case ShopCategory::Operator: return SwitchDriverAfterAnimation(tile._itemID, locked);
+    case ShopCategory::Forklift: return ShowForklift(tile._itemID, unlockValue);
+    case ShopCategory::Paint: return ApplyPaint(tile._itemID, locked);
+    case ShopCategory::Decal: return ApplyDecal(tile._itemID, locked);
   }
 }
 
-void ShopPreview::SwitchDriver(int driver, bool locked) const {
+void ShopPreview::SwitchDriverAfterAnimation(int driver, bool locked) const {
   _display.SwapDriverModel(driver, locked);
   ShowRarityEffect(driver, locked);
 }
 
-void ShopPreview::SwitchType(int forklift, int unlockValue) const {
+void ShopPreview::ShowForklift(int forklift, int unlockValue) const {
   const Inventory& items = Player().items;
   CustomizationComponent& model = _display.Forklift(forklift);
   _display.SwapForkliftModel(forklift);
@@ -38,7 +38,7 @@ void ShopPreview::SwitchType(int forklift, int unlockValue) const {
   unlockValue >= kItemBought ? model.ShowDecal() : model.HideDecal();
 }
 
-void ShopPreview::SwitchColor(int paint, bool locked) const {
+void ShopPreview::ApplyPaint(int paint, bool locked) const {
   CurrentForklift().SwitchColor(paint, locked);
   locked ? CurrentForklift().HideDecal() : CurrentForklift().ShowDecal();
 }

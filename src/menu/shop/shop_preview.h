@@ -17,10 +17,10 @@ public:
   void MakeRoomForStats(bool panelShows) const { _display.Play(panelShows ? "EnviroMoveLeft" : "EnviroMoveRight"); }
 
 private:
-  void SwitchDriver(int driver, bool locked) const;
-  void SwitchType(int forklift, int unlockValue) const;
-  void SwitchColor(int paint, bool locked) const;
-  void SwitchDecal(int decal, bool locked) const { CurrentForklift().SwitchDecal(decal, locked); }
+  void SwitchDriverAfterAnimation(int driver, bool locked) const;
+  void ShowForklift(int forklift, int unlockValue) const;
+  void ApplyPaint(int paint, bool locked) const;
+  void ApplyDecal(int decal, bool locked) const { CurrentForklift().SwitchDecal(decal, locked); }
   void ShowRarityEffect(int driver, bool locked) const;
   CustomizationComponent& CurrentForklift() const;
 

@@ -87,10 +87,10 @@ RewardType LootPool::DrawKind(const RandomRange& range) const {
 bool RollForCash(const RandomRange& range) { return range(0, 100) < _lootCashChance; }
 
 int GetCampaignLevelNumberSafe(const RunState& run) {
-  const int scene = ParseInt(run._currentResourcesScene).value_or(0);
-  const std::optional<int> number = LootLevelNumber(run._currentLevel);
+  const int scene = ParseInt(run.ResourcesSceneId()).value_or(0);
+  const std::optional<int> number = LootLevelNumber(run.LevelId());
   if (number && scene >= 1 && scene <= kWarehouseCount) return *number;
-  return std::max(1, run._currentResourcesLevel);
+  return std::max(1, run.ResourcesLevelId());
 }
 
 CashReward DrawCashReward(int levelNumber, const RandomRange& range) {

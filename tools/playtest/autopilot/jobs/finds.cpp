@@ -39,7 +39,7 @@ Finds::Finds(Crew& crew) : _crew(crew) {
   for (const auto* pallet : Scenes().FindComponents<paletaDolna>()) {
     if (pallet->_isLootBox) _finds.push_back({pallet->Owner()});
   }
-  if (SeasonOfScene(Player().run._currentResourcesScene) == Season::None) return;
+  if (SeasonOfScene(Player().run.ResourcesSceneId()) == Season::None) return;
   for (const auto* obstacle : Scenes().FindComponents<TimePenaltyOnCollision>()) {
     if (!IsChallengeTarget(*obstacle)) continue;
     _finds.push_back({obstacle->Owner()});
