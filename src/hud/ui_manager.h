@@ -62,7 +62,7 @@ public:
   StartPopup startPopup{*this, level, controls, panel, forksCamera, gamepad, notices, survival};
   Tutorial tutorial{*this, level,   analytics, audio,       status,  controls,
                     panel, schemes, views,     forksCamera, gamepad, notices};
-  TutorialHints hints{level, tally, controls, tutorial};
+  TutorialHints hints{level, tally, controls, tutorial, arrow};
   LevelSettings settings{level, audio, schemes, hands};
   PauseScreen pause{level, analytics, status, schemes, views, forksCamera, gamepad, notices, settings};
   DebugHooks debug{*this, level, clock, tally, counter, challenges, startPopup, pause, end};

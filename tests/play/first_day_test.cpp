@@ -60,5 +60,37 @@ TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubl
                           "level_progress", "level_complete"));
 }
 
+TEST_F(FirstDayTest, APalletSetDownOffItsSpotIsCalledNearlyAndTheArrowStaysOnTheSpot) {
+  Enter("tutorial");
+  TapWhenShown("Button_SoundOn");
+  TapWhenShown("Button_UseButtons");
+  Await("Button_Left");
+  LevelManager& manager = *Hud().level._lm;
+  palletBase& pallet = *manager._pallets.front();
+  Object& spot = *manager._palletsDeliveryLocations.front();
+  const Vec3 start = pallet.Owner().Position();
+  const auto hint = [] { return std::string(Hud().hints.view.text->Key()); };
+
+  // As the pallet reports a lift; carried over the spot, it is to be lowered.
+  Truck().forks.SetHasLoadOnForks(true);
+  manager.PickupPallet(pallet);
+  pallet.Owner().SetPosition(spot.Position() + kUp * 0.4f);
+  driver.Wait(0.1f);
+  EXPECT_EQ(hint(), "Tutorial_Hint_Lower");
+
+  // Set down a cell short of it.
+  Truck().forks.SetHasLoadOnForks(false);
+  manager.DropPallet(pallet);
+  pallet.Owner().SetPosition(spot.Position() + glm::normalize(start - spot.Position()) * 2.0f);
+  driver.Wait(0.5f);
+  EXPECT_EQ(hint(), "Tutorial_Hint_Nearly");
+  EXPECT_EQ(Hud().arrow._directionalArrowTarget, &spot);
+
+  pallet.Owner().SetPosition(spot.Position());
+  driver.Wait(1.5f);
+  EXPECT_EQ(Hud().tally._totalPalletsDelivered, 1);
+  EXPECT_EQ(hint(), "Tutorial_Hint_Leave");
+}
+
 }  // namespace
 }  // namespace hn

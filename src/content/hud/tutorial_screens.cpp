@@ -55,7 +55,8 @@ void AddTutorialHints(Node hud, UIManager& ui) {
                    .text = Text(hint, "", theme::kStrong).FontSize(36).Fill(32, 10, 32, 10),
                    .drive = Pointer(*ui.hands.gasButton, 48),
                    .reverse = Pointer(*ui.hands.brakeButton, 48),
-                   .raise = Pointer(*ui.panel.view.groups[CTRL_FORK_UPDOWN].front(), theme::kRound)};
+                   .raise = Pointer(*ui.panel.view.groups[CTRL_FORK_UPDOWN].front(), theme::kRound),
+                   .lower = Pointer(*ui.panel.view.groups[CTRL_FORK_UPDOWN].back(), theme::kRound)};
 }
 
 void AddTutorialGuide(Node root, UIManager& ui) {

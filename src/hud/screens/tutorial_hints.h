@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/level/guidance_arrow.h"
 #include "hud/level/run_tally.h"
 #include "hud/screens/tutorial.h"
 
@@ -15,23 +16,28 @@ public:
     Handle<Object> drive;
     Handle<Object> reverse;
     Handle<Object> raise;
+    Handle<Object> lower;
   } view;
 
   TutorialHints(const ActiveLevel& level, const RunTally& tally, const DriverControls& controls,
-                const Tutorial& tutorial)
-      : _level(level), _tally(tally), _controls(controls), _tutorial(tutorial) {}
+                const Tutorial& tutorial, GuidanceArrow& arrow)
+      : _level(level), _tally(tally), _controls(controls), _tutorial(tutorial), _arrow(arrow) {}
 
   void Update() const;
 
 private:
-  enum class Step { Drive, Lift, Carry, Leave };
+  /// `Lower`: carried over its place. `Nearly`: carried, and then set down off it.
+  enum class Step { Drive, Lift, Carry, Lower, Nearly, Leave };
 
   Step CurrentStep() const;
+  /// The place of the pallet that was lifted last; null before the first lift.
+  Object* PlaceOfLiftedPallet() const;
 
   const ActiveLevel& _level;
   const RunTally& _tally;
   const DriverControls& _controls;
   const Tutorial& _tutorial;
+  GuidanceArrow& _arrow;
 };
 
 }  // namespace hn

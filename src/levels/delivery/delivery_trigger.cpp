@@ -1,6 +1,7 @@
 #include "levels/delivery/delivery_trigger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/application.h"
 #include "levels/delivery/paleta_dolna.h"
@@ -10,6 +11,16 @@ namespace hn {
 
 void DeliveryTrigger::ResetThisTrigger() {
   std::erase_if(_dwells, [](const Dwell& dwell) { return dwell._delivered; });
+}
+
+bool DeliveryTrigger::Holds(const palletBase& pallet) const {
+  return std::ranges::any_of(_dwells,
+                             [&](const Dwell& dwell) { return dwell._colliding && dwell._currentPb == &pallet; });
+}
+
+bool DeliveryTrigger::IsOver(Vec3 position) const {
+  const Vec3 offset = Owner().InverseTransformPoint(position);
+  return std::abs(offset.x) <= kPlaceTolerance && std::abs(offset.z) <= kPlaceTolerance;
 }
 
 void DeliveryTrigger::Cross(const Object& other, bool inward) {

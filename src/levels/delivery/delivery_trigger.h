@@ -6,6 +6,9 @@
 
 namespace hn {
 
+/// How far off the middle of its place a pallet may stand, along either side of the place.
+inline constexpr float kPlaceTolerance = 0.45f;
+
 /// A delivery location. It reports a pallet that has stayed in it for a while, and one that has stayed away as long.
 /// Each pallet has its own countdown, so one that merely passes by disturbs nothing.
 class DeliveryTrigger : public Component {
@@ -14,6 +17,10 @@ public:
 
   /// Forgets the pallets that it has reported as delivered.
   void ResetThisTrigger();
+  /// The pallet stands in this place now, counted or not yet.
+  bool Holds(const palletBase& pallet) const;
+  /// A point seen from above lies within the place.
+  bool IsOver(Vec3 position) const;
 
   void OnFirstFrame() override { _flow = DeliveryFlow::Find(); }
   void OnUpdate() override;

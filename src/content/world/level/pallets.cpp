@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kPalletMass = 25;
 constexpr float kPocketHeight = 0.13f;
-/// How far off the middle of its place a pallet may stand.
-constexpr float kPlaceTolerance = 0.45f;
 
 float HeightWith(const Thing& load) { return kPalletHeight + LoadModel(load.model).bounds.max.y; }
 
