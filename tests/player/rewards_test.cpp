@@ -55,6 +55,35 @@ TEST(LootRules, DrawsByKindThenRarityThenItem) {
   EXPECT_FALSE(RollForCash(Forced({20})));
 }
 
+TEST(LootRules, EachKindRollsItsRarityByItsOwnWeights) {
+  using Pick = std::optional<int> (*)(const std::vector<int>&, const RandomRange&);
+  // Per kind, one locked item of each rarity in the order of `Rarity`; kinds with no special item fall back to the
+  // common one.
+  const std::tuple<const char*, Pick, std::array<int, kRarityCount>> kinds[] = {
+      {"forklift", TryPickLockedForkliftByRarity, {0, 1, 2, 3, 0}},
+      {"operator", TryPickLockedOperatorByRarity, {50, 56, 60, 69, 80}},
+      {"paint", TryPickLockedPaintByRarity, {10, 16, 18, 19, 10}},
+      {"decal", TryPickLockedDecalByRarity, {102, 108, 114, 120, 102}},
+  };
+  // The first and the last roll of each rarity under the weights 70, 19, 8, 2 and 1.
+  const std::pair<int, int> bands[] = {{0, 69}, {70, 88}, {89, 96}, {97, 98}, {99, 99}};
+  for (const auto& [kind, pick, byRarity] : kinds) {
+    std::vector<int> locked(byRarity.begin(), byRarity.end());
+    std::ranges::sort(locked);
+    locked.erase(std::ranges::unique(locked).begin(), locked.end());
+    for (int rarity = 0; rarity < kRarityCount; ++rarity) {
+      for (int roll : {bands[rarity].first, bands[rarity].second}) {
+        EXPECT_EQ(pick(locked, Forced({roll, 0})), byRarity[rarity]) << kind << " at roll " << roll;
+      }
+    }
+    EXPECT_EQ(pick({}, Forced({0})), std::nullopt) << kind;
+  }
+  // An empty bucket falls to the commonest filled one, not to the nearest.
+  EXPECT_EQ(TryPickLockedForkliftByRarity({3, 1}, Forced({99, 0})), 1);
+  EXPECT_EQ(TryPickLockedOperatorByRarity({80, 69}, Forced({0, 0})), 69);
+  EXPECT_EQ(LootPool(AllUnlockedBut({})).Draw(Forced({0})), std::nullopt);
+}
+
 TEST(LootRules, CashGrowsWithTheCampaign) {
   const std::tuple<RunState, int, int> cases[] = {{{1, 1, "1"}, 600, 2100},
                                                   {{270, 10, "5"}, 11700, 40950},

@@ -17,7 +17,12 @@ constexpr int W_OPERATOR = 34;
 constexpr int W_PAINT = 30;
 constexpr int W_DECAL = 30;
 constexpr std::array kKindWeights{W_FORKLIFT, W_OPERATOR, W_PAINT, W_DECAL};
-constexpr RarityWeights kRarityWeights{70, 19, 8, 2, 1};
+
+// Common, rare, epic, unique, special. Each kind has its own so that one can be tuned apart from the others.
+constexpr RarityWeights _forkliftRarityWeights{70, 19, 8, 2, 1};
+constexpr RarityWeights _operatorRarityWeights{70, 19, 8, 2, 1};
+constexpr RarityWeights _paintRarityWeights{70, 19, 8, 2, 1};
+constexpr RarityWeights _decalRarityWeights{70, 19, 8, 2, 1};
 
 constexpr int CASH_BASE = 500;
 constexpr int CASH_PER_LEVEL = 100;
@@ -35,15 +40,26 @@ int RollIndex(const std::array<int, Count>& weights, const RandomRange& range) {
 
 Rarity RarityOfId(RewardType kind, int id) { return GetRarity(kind, ItemsOf(kind).Local(id)); }
 
-/// One of `ids`, of a drawn rarity or else of the commonest that is left.
-int PickByRarity(RewardType kind, const std::vector<int>& ids, const RandomRange& range) {
+/// The rule that the four kinds share: one of `ids`, of a rarity drawn by `weights` or else of the commonest that is
+/// left.
+std::optional<int> PickByRarity(RewardType kind, const std::vector<int>& ids, const RarityWeights& weights,
+                                const RandomRange& range) {
   std::array<std::vector<int>, kRarityCount> buckets;
   for (int id : ids) buckets[static_cast<int>(RarityOfId(kind, id))].push_back(id);
 
-  const std::vector<int>* bucket = &buckets[WeightedRollIndex(kRarityWeights, range)];
-  if (bucket->empty()) bucket = &*std::ranges::find_if(buckets, [](const auto& other) { return !other.empty(); });
+  const std::vector<int>* bucket = &buckets[WeightedRollIndex(weights, range)];
+  if (bucket->empty()) {
+    const auto filled = std::ranges::find_if(buckets, [](const auto& other) { return !other.empty(); });
+    if (filled == buckets.end()) return std::nullopt;
+    bucket = &*filled;
+  }
   return (*bucket)[range(0, static_cast<int>(bucket->size()))];
 }
+
+using LockedPick = std::optional<int> (*)(const std::vector<int>&, const RandomRange&);
+/// By `RewardType`.
+constexpr std::array<LockedPick, 4> kPickByKind{TryPickLockedForkliftByRarity, TryPickLockedOperatorByRarity,
+                                                TryPickLockedPaintByRarity, TryPickLockedDecalByRarity};
 
 }  // namespace
 
@@ -59,6 +75,22 @@ std::vector<int> CollectLockedIds(const Inventory& items, int first, int end) {
   return ids;
 }
 
+std::optional<int> TryPickLockedForkliftByRarity(const std::vector<int>& locked, const RandomRange& range) {
+  return PickByRarity(RewardType::Forklift, locked, _forkliftRarityWeights, range);
+}
+
+std::optional<int> TryPickLockedOperatorByRarity(const std::vector<int>& locked, const RandomRange& range) {
+  return PickByRarity(RewardType::Operator, locked, _operatorRarityWeights, range);
+}
+
+std::optional<int> TryPickLockedPaintByRarity(const std::vector<int>& locked, const RandomRange& range) {
+  return PickByRarity(RewardType::Paint, locked, _paintRarityWeights, range);
+}
+
+std::optional<int> TryPickLockedDecalByRarity(const std::vector<int>& locked, const RandomRange& range) {
+  return PickByRarity(RewardType::Decal, locked, _decalRarityWeights, range);
+}
+
 // The last forklift is never in a box, and neither are the first two decals, which everybody owns.
 LootPool::LootPool(const Inventory& items)
     : _locked{CollectLockedIds(items, kForklifts.base, kForklifts.Id(kForklifts.count - 1)),
@@ -68,12 +100,13 @@ LootPool::LootPool(const Inventory& items)
 
 bool LootPool::Empty() const { return std::ranges::all_of(_locked, &std::vector<int>::empty); }
 
-RewardData LootPool::Draw(const RandomRange& range) {
+std::optional<RewardData> LootPool::Draw(const RandomRange& range) {
   const RewardType kind = DrawKind(range);
   std::vector<int>& ids = _locked[static_cast<int>(kind)];
-  const int id = PickByRarity(kind, ids, range);
-  std::erase(ids, id);
-  return {kind, id, 0};
+  const std::optional<int> id = kPickByKind[static_cast<int>(kind)](ids, range);
+  if (!id) return std::nullopt;
+  std::erase(ids, *id);
+  return RewardData{kind, *id, 0};
 }
 
 RewardType LootPool::DrawKind(const RandomRange& range) const {
@@ -112,10 +145,11 @@ std::string SimulateLoot(LootPool pool, int rolls, bool withCash, const RandomRa
   int roll = 0;
   while (roll < rolls && !pool.Empty()) {
     ++roll;
-    const RewardData reward = withCash && RollForCash(range) ? RewardData{} : pool.Draw(range);
-    ++byKind[static_cast<int>(reward.type)];
-    if (reward.type == RewardType::Cash) continue;
-    const int rarity = static_cast<int>(RarityOfId(reward.type, reward.globalId));
+    const std::optional<RewardData> reward = withCash && RollForCash(range) ? RewardData{} : pool.Draw(range);
+    if (!reward) break;
+    ++byKind[static_cast<int>(reward->type)];
+    if (reward->type == RewardType::Cash) continue;
+    const int rarity = static_cast<int>(RarityOfId(reward->type, reward->globalId));
     if (++byRarity[rarity] == 1) firstRoll[rarity] = roll;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ int WeightedRollIndex(const RarityWeights& weights, const RandomRange& range);
 /// The ids from `first` up to `end` that are still locked.
 std::vector<int> CollectLockedIds(const Inventory& items, int first, int end);
 
+/// One of `locked`, ids of the one kind: of a rarity drawn by the kind's weights, or else of the commonest rarity
+/// that has one. None when `locked` is empty.
+std::optional<int> TryPickLockedForkliftByRarity(const std::vector<int>& locked, const RandomRange& range);
+std::optional<int> TryPickLockedOperatorByRarity(const std::vector<int>& locked, const RandomRange& range);
+std::optional<int> TryPickLockedPaintByRarity(const std::vector<int>& locked, const RandomRange& range);
+std::optional<int> TryPickLockedDecalByRarity(const std::vector<int>& locked, const RandomRange& range);
+
 /// The items that a loot box can still unlock.
 class LootPool {
 public:
@@ -35,8 +43,8 @@ public:
 
   bool Empty() const;
 
-  /// Takes one item out: a kind by weight, then a rarity, then any item of both. The pool must not be empty.
-  RewardData Draw(const RandomRange& range);
+  /// Takes one item out: a kind by weight, then a rarity, then any item of both. None when the pool is empty.
+  std::optional<RewardData> Draw(const RandomRange& range);
 
 private:
   RewardType DrawKind(const RandomRange& range) const;

@@ -14,11 +14,13 @@ void Rewards::RandomUnlockItem(IRewardView& view) {
   log::Warn("Ranom Unlock Item Start");
   const RandomRange range = RangeOf(App().random);
   LootPool pool(_player.items);
-  if (pool.Empty() || RollForCash(range)) {
-    if (pool.Empty()) _achievements.UnlockAchievement(kAchievementCollector);
+  if (pool.Empty()) {
+    _achievements.UnlockAchievement(kAchievementCollector);
     return GiveCashReward(view);
   }
-  Grant(pool.Draw(range), view);
+  const std::optional<RewardData> item = RollForCash(range) ? std::nullopt : pool.Draw(range);
+  if (!item) return GiveCashReward(view);
+  Grant(*item, view);
   if (pool.Empty()) _achievements.UnlockAchievement(kAchievementCollector);
 }
 
