@@ -20,8 +20,17 @@ struct OperatorBonuses {
   bool _riskTaker = false;
   bool _magnet = false;
 
+  float OperatorBonus_Cash() const { return _operatorBonus_cash; }
+  float OperatorBonus_Xp() const { return _operatorBonus_xp; }
   float OperatorBonus_Speed() const { return _operatorBonus_speed; }
   float OperatorBonus_Handling() const { return _operatorBonus_handling; }
+
+  bool AdrenalineRush() const { return _adrenalineRush; }
+  bool AllOrNothing() const { return _allOrNothing; }
+  bool TimeAdvantaged() const { return _timeAdvantaged; }
+  bool CrashProof() const { return _crashProof; }
+  bool OvertimeTrained() const { return _overtimeTrained; }
+  bool RiskTaker() const { return _riskTaker; }
   bool Magnet() const { return _magnet; }
 
   bool operator==(const OperatorBonuses&) const = default;
@@ -69,6 +78,7 @@ struct RunState {
   int LevelId() const { return _currentLevel; }
   int ResourcesLevelId() const { return _currentResourcesLevel; }
   const std::string& ResourcesSceneId() const { return _currentResourcesScene; }
+  float PreviousStars() const { return _previousStars; }
   float PreviousTotalXp() const { return _previousTotalXp; }
   bool AllowDebugLevelFinish() const { return _allowDebugLevelFinish; }
 

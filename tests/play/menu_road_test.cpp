@@ -136,7 +136,6 @@ TEST_F(MenuRoadTest, WhatALevelEarnedIsAnnouncedOnceAndTheListComesBack) {
   });
   Player().wallet.AddExperience(10);
   Player().progress.ChangeLevelProgress(3, 2);
-  Player().run._previousStars = 8;  // As the summary leaves it.
 
   ReturnToMenu(3);
   EXPECT_THAT(VisibleLabels(), IsSupersetOf({"New warehouse!", "Supermarket Hub"}));
@@ -147,6 +146,21 @@ TEST_F(MenuRoadTest, WhatALevelEarnedIsAnnouncedOnceAndTheListComesBack) {
 
   ReturnToMenu(3);
   EXPECT_TRUE(Shows("3_1_19"));
+}
+
+TEST_F(MenuRoadTest, AWarehouseThatALevelOpensIsAnnouncedAfterItsSummary) {
+  LaunchToHome([] {
+    for (const int level : {1, 2}) Player().progress.ChangeLevelProgress(level, 3);
+  });
+  Tap({"Button_Play", "Button_Career", "Button_Levels", "1_3_3", "Button_Start"});
+  ASSERT_TRUE(driver.WaitForScene("1"));
+  TapWhenShown("Button_Start");
+  Play("key K 0.1; wait 1.2");
+  DeliverAllAndFinish();
+  OpenLootBox();
+  Tap({"Button_MainMenu"});
+  Await("Button_Continue");
+  EXPECT_THAT(VisibleLabels(), IsSupersetOf({"New warehouse!", "Supermarket Hub"}));
 }
 
 TEST_F(MenuRoadTest, OnlyOneWhoSaidLaterIsAskedToRateAndThenLessOften) {

@@ -13,7 +13,7 @@ constexpr float kSettlingSeconds = 1;
 constexpr float kRushSeconds = 20;
 constexpr int kClownOperator = 8;
 
-int CountedPerCrash() { return Player().run.bonuses._riskTaker ? 2 : 1; }
+int CountedPerCrash() { return Player().run.bonuses.RiskTaker() ? 2 : 1; }
 
 }  // namespace
 
@@ -24,14 +24,14 @@ void Crashes::OnCrash(Object& obstacle) {
   view.CollisitonFXObject->Play();
 
   const OperatorBonuses& perks = Player().run.bonuses;
-  if (CountsAsChallenge(obstacle) || perks._crashProof) return;
+  if (CountsAsChallenge(obstacle) || perks.CrashProof()) return;
 
   view.penaltyLabel->SetText(fmt::format("-{}", CountedPerCrash() * RoundToInt(_level.bonuses._crashPenalty)));
   view._crashPenaltyUI->Play();
   view._crashPenaltyObject->ShowAt(obstacle);
   Count();
-  if (perks._adrenalineRush) _rush.AdrenalineRushStart(kRushSeconds);
-  if (perks._allOrNothing) _crashFail.ShowCrashFailScreen();
+  if (perks.AdrenalineRush()) _rush.AdrenalineRushStart(kRushSeconds);
+  if (perks.AllOrNothing()) _crashFail.ShowCrashFailScreen();
 }
 
 // What moves in the first second was badly placed, not hit. Survival's clock counts down, so it tells nothing.

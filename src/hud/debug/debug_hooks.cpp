@@ -10,7 +10,7 @@
 namespace hn {
 
 void DebugHooks::SetUp() {
-  finishButton->SetActive(Player().run._allowDebugLevelFinish);
+  finishButton->SetActive(Player().run.AllowDebugLevelFinish());
 
   const Handle<AutoTesting> run = _level.FindCachedComponent<AutoTesting>("AutoTesting");
   if (!run || !run->testing) return;

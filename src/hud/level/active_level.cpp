@@ -51,10 +51,10 @@ void ActiveLevel::Identify() {
   kind = scene == "0" ? LevelKind::Tutorial : _rlm ? LevelKind::Rodeo : _lm ? KindOf(*_lm) : LevelKind::Career;
 
   const RunState& run = Player().run;
-  address = {run._currentResourcesScene, run._currentResourcesLevel, run._currentLevel};
+  address = {run.ResourcesSceneId(), run.ResourcesLevelId(), run.LevelId()};
   if (Is(LevelKind::Tutorial)) address.resourcesScene = "tutorial";
   // The sandbox and the daily delivery are started by their id alone: the rest is left over from an earlier level.
-  if (scene == "Sandbox" || scene == "Daily_1") address = {scene, 1, run._currentLevel};
+  if (scene == "Sandbox" || scene == "Daily_1") address = {scene, 1, run.LevelId()};
 
   _season = SeasonOfScene(address.resourcesScene);
   SetChallengeStringsAccordingToSeason();
@@ -76,13 +76,13 @@ void ActiveLevel::CheckForActivePowerUps() {
                             .doubleLetters = active(POWERUP_DOUBLE_LETTERS),
                             .doubleXp = active(POWERUP_DOUBLE_XP),
                             .extraTime = active(POWERUP_EXTRA_TIME),
-                            .operatorCash = perks._operatorBonus_cash,
-                            .operatorXpPercent = perks._operatorBonus_xp,
-                            .timeAdvantaged = perks._timeAdvantaged,
-                            .overtimeTrained = perks._overtimeTrained,
-                            .riskTaker = perks._riskTaker});
+                            .operatorCash = perks.OperatorBonus_Cash(),
+                            .operatorXpPercent = perks.OperatorBonus_Xp(),
+                            .timeAdvantaged = perks.TimeAdvantaged(),
+                            .overtimeTrained = perks.OvertimeTrained(),
+                            .riskTaker = perks.RiskTaker()});
 
-  if (_fController && (perks._magnet || active(POWERUP_MAGNET))) SetActiveSafe(_fController->Magnet, true);
+  if (_fController && (perks.Magnet() || active(POWERUP_MAGNET))) SetActiveSafe(_fController->Magnet, true);
   if (_lm) {
     _lm->_forkCollectTimeHardChallenge += bonuses._extraTime;
     _lm->_finishInTimeEasyChallenge += bonuses._extraTime;

@@ -35,8 +35,7 @@ void LevelAnalytics::TrackOnce(const std::string& name, AnalyticsParameters para
 void LevelAnalytics::TrackTutorialLevelStart() {
   if (!IsNewPlayerAnalytics()) return;
   _tutorialStartTime = Time().realNow;
-  TrackOnce("tutorial_level_start",
-            {{"level_id", _level.address.levelId}, {"scene", Player().run._currentResourcesScene}});
+  TrackOnce("tutorial_level_start", {{"level_id", _level.address.levelId}, {"scene", Player().run.ResourcesSceneId()}});
 }
 
 void LevelAnalytics::TrackTutorialStep(const std::string& name) {

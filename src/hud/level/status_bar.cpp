@@ -39,7 +39,7 @@ void StatusBar::ShowReadoutsOfLevel(int palletsToDeliver) {
   view._timer->SetActive(shown.clock);
   view.pallets->SetActive(shown.pallets && palletsToDeliver > 0);
   view.letters->SetActive(shown.letters);
-  view._uiCrashes->SetActive(shown.crashes && !Player().run.bonuses._crashProof);
+  view._uiCrashes->SetActive(shown.crashes && !Player().run.bonuses.CrashProof());
   SetMaxCrashesAvailablePerDifficulty();
   ShowCrashCount(0);
 }

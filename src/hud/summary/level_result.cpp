@@ -49,7 +49,7 @@ void LevelResult::ShowLevelSummaryScreen() {
   const SummaryResult result = _clearedCrashesOnSummary ? ComputeSummaryResult(outcome, _first->_finalRatingPercentage)
                                                         : ComputeSummaryResult(outcome);
   ApplySummaryResultAndSave(result);
-  _summary.Show(outcome, result, CheckNextLevelAvailability());
+  _summary.Show(outcome, result, CanPlayNextLevel());
 }
 
 void LevelResult::ApplySummaryResultAndSave(const SummaryResult& result) {
@@ -60,11 +60,6 @@ void LevelResult::ApplySummaryResultAndSave(const SummaryResult& result) {
 
   Player().save.SaveUserData();
   Player().TryCloudSaveAfterMilestone("Level completion");
-}
-
-bool LevelResult::CheckNextLevelAvailability() const {
-  UpdateTotalStarsCount();
-  return CanPlayNextLevel();
 }
 
 void LevelResult::PayOnce(const SummaryResult& result) {

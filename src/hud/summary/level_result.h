@@ -38,7 +38,6 @@ private:
   bool HasFailed() const;
   LevelOutcome Outcome() const;
   void ApplySummaryResultAndSave(const SummaryResult& result);
-  bool CheckNextLevelAvailability() const;
   void PayOnce(const SummaryResult& result);
   void ClearCrashesAfterTimeout();
 

@@ -75,10 +75,4 @@ void CheckForCompletedMissions(const ActiveLevel& level, SummaryMode mode, const
   missions.Advance(MISSION_WEEKLY_LETTERS, letters);
 }
 
-void UpdateTotalStarsCount() {
-  int stars = 0;
-  for (const LevelRef& level : Campaign()) stars += Player().progress.GetLevelProgress(level.LevelId);
-  Player().run._previousStars = static_cast<float>(stars);
-}
-
 }  // namespace hn

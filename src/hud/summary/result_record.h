@@ -14,7 +14,4 @@ void AddExperienceCashAndLetters(float xp, float cash, float letters);
 /// `cash` is all that the level paid, challenges included.
 void CheckForCompletedMissions(const ActiveLevel& level, SummaryMode mode, const SummaryResult& result, int cash);
 
-/// Notes the career's stars for the menu.
-void UpdateTotalStarsCount();
-
 }  // namespace hn

@@ -72,7 +72,6 @@ void CareerMenu::SetupStarsForAllLevels() {
 int CareerMenu::GetCurrentTotalStars() {
   const int stars = CareerStars();
   const int most = FullTally(CAMPAIGN_LEVELS_MAX).stars;
-  Player().run._previousStars = static_cast<float>(stars);
   ShowModeTotal(stars, most, *view._starsProgressBar, *view._starsProgressBarLabel, *view._careerExclamation);
   view._careerStarsCountLabel->SetText(fmt::format("{}%", WholePercent(stars, most)));
   return stars;

@@ -9,20 +9,17 @@ namespace {
 
 constexpr float kSlideSeconds = 0.25f;
 
-/// The player data's own record of the stars will not do: every level's summary moves it on.
-struct AnnouncedStars {
-  int stars = 0;
-};
-
 }  // namespace
 
 Announcements::Record Announcements::Recorded() {
-  return {App().Get<AnnouncedStars>().stars, Player().run.PreviousTotalXp()};
+  const RunState& run = Player().run;
+  return {RoundToInt(run.PreviousStars()), run.PreviousTotalXp()};
 }
 
 void Announcements::SetRecord(Record record) {
-  App().Get<AnnouncedStars>().stars = record.stars;
-  Player().run._previousTotalXp = record.experience;
+  RunState& run = Player().run;
+  run._previousStars = static_cast<float>(record.stars);
+  run._previousTotalXp = record.experience;
 }
 
 Announcements::Record Announcements::Current() {
