@@ -91,8 +91,15 @@ bool LevelResult::CanPlayNextLevel() const {
 }
 
 void LevelResult::ClearCrashesOnSummary() {
+  if (_host.IsCallPending("ClearCrashesAfterTimeout")) return;
   _offers.TryStartRewardedAd("summary_clear_crashes", "clear_crashes", _tally._totalCrashesCount,
-                             [this] { ClearCrashesAfterTimeout(); });
+                             [this] { ClearCrashesOnSummaryInvoke(); });
+}
+
+// The player is back on the summary before its crashes go, so that he sees them cleared.
+void LevelResult::ClearCrashesOnSummaryInvoke() {
+  constexpr float kClearDelaySeconds = 0.5f;
+  _host.CallLater("ClearCrashesAfterTimeout", kClearDelaySeconds, [this] { ClearCrashesAfterTimeout(); });
 }
 
 void LevelResult::ClearCrashesAfterTimeout() {
