@@ -44,13 +44,30 @@ TEST_F(MenuWidgetsTest, ACentringListIsKeptOffItsTwoOuterChildren) {
   }
 }
 
-TEST_F(MenuWidgetsTest, AListFollowsTheGamepadsFocus) {
+TEST_F(MenuWidgetsTest, AListFollowsTheFocusOfTheDevicesItIsSetFor) {
   const kit::ListParts list = AddList();
-  list.view->Add<ScrollFollowHoveredHorizontal>().contentRoot = list.items;
-  Input().Push(PadConnectionEvent{true});
+  auto& follow = list.view->Add<ScrollFollowHoveredHorizontal>();
+  follow.contentRoot = list.items;
+  const auto& view = list.view.Get<ScrollView>();
+  const auto centred = [&](int card) { return std::abs(view.PositionInView(list.items->Child(card)).x) < 1; };
+
+  // By keys, with the default: neither the component nor the view's own reveal moves the list.
+  Input().Push(KeyEvent{Key::Shift, true});
+  Input().Push(KeyEvent{Key::Shift, false});
+  const Vec2 before = view.Offset();
   Ui().focus.MoveTo(*list.items->Child(6).Get<Control>());
   run.Run(1);
-  EXPECT_NEAR(list.view.Get<ScrollView>().PositionInView(list.items->Child(6)).x, 0, 1);
+  EXPECT_EQ(Ui().HoveredObject(), &list.items->Child(6));
+  EXPECT_EQ(view.Offset(), before);
+
+  follow.onlyWhenPadConnected = false;
+  run.Run(1);
+  EXPECT_TRUE(centred(6));
+
+  Input().Push(PadConnectionEvent{true});
+  Ui().focus.MoveTo(*list.items->Child(3).Get<Control>());
+  run.Run(1);
+  EXPECT_TRUE(centred(3));
 }
 
 TEST_F(MenuWidgetsTest, AGridSlidesInOnceARunAndEndsInPlace) {
