@@ -3,12 +3,15 @@
 #include "content/figures/tile_pictures.h"
 #include "content/menu/item_tile.h"
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_system.h"
 #include "forklift/hn_input_actions.h"
 #include "menu/display/forklift_rotator.h"
 #include "menu/widgets/grid_slide_in.h"
 #include "menu/widgets/list_helpers.h"
+#include "menu/widgets/picture_effects.h"
 #include "player/player_data_manager.h"
 #include "support/test_run.h"
 
@@ -44,13 +47,43 @@ TEST_F(MenuWidgetsTest, ACentringListIsKeptOffItsTwoOuterChildren) {
   }
 }
 
-TEST_F(MenuWidgetsTest, AListFollowsTheGamepadsFocus) {
+TEST_F(MenuWidgetsTest, AListFollowsTheFocusOfTheDevicesItIsSetFor) {
   const kit::ListParts list = AddList();
-  list.view->Add<ScrollFollowHoveredHorizontal>().contentRoot = list.items;
-  Input().Push(PadConnectionEvent{true});
+  auto& follow = list.view->Add<ScrollFollowHoveredHorizontal>();
+  follow.contentRoot = list.items;
+  const auto& view = list.view.Get<ScrollView>();
+  const auto centred = [&](int card) { return std::abs(view.PositionInView(list.items->Child(card)).x) < 1; };
+
+  // By keys, with the default: neither the component nor the view's own reveal moves the list.
+  Input().Push(KeyEvent{Key::Shift, true});
+  Input().Push(KeyEvent{Key::Shift, false});
+  const Vec2 before = view.Offset();
   Ui().focus.MoveTo(*list.items->Child(6).Get<Control>());
   run.Run(1);
-  EXPECT_NEAR(list.view.Get<ScrollView>().PositionInView(list.items->Child(6)).x, 0, 1);
+  EXPECT_EQ(Ui().HoveredObject(), &list.items->Child(6));
+  EXPECT_EQ(view.Offset(), before);
+
+  follow.onlyWhenPadConnected = false;
+  run.Run(1);
+  EXPECT_TRUE(centred(6));
+
+  Input().Push(PadConnectionEvent{true});
+  Ui().focus.MoveTo(*list.items->Child(3).Get<Control>());
+  run.Run(1);
+  EXPECT_TRUE(centred(3));
+}
+
+TEST(ThumbnailOutlineTest, TheTilePicturesAreOutlinedAsTheirCamerasComponentSays) {
+  const Window window({.size = {64, 64}, .offscreen = true});
+  TestRun run;
+  Renderer renderer;
+  UISprites::Init(TilePictures());
+  auto& outline = *Scenes().Find("ThumbnailCamera")->Get<ThumbnailOutline>();
+  outline.outlineColor = {0, 1, 0};
+  const Image picture = renderer.ReadTexture(UISprites::Get("Forklift_0").texture);
+  const auto count = [&](auto test) { return std::ranges::count_if(picture.pixels, test); };
+  EXPECT_GT(count([](Rgba8 pixel) { return pixel == Rgba8{0, 255, 0, 255}; }), 500);
+  EXPECT_GT(count([](Rgba8 pixel) { return pixel.a == 0; }), 10'000);
 }
 
 TEST_F(MenuWidgetsTest, AGridSlidesInOnceARunAndEndsInPlace) {

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "player/missions/mission_manager.h"
 #include "player/sound_manager.h"
@@ -259,6 +260,30 @@ TEST_F(MenuScreensTest, TheWarehousesDoNotRunAwayUnderTheMouseWhileAGamepadIsPlu
     driver.Wait(1);
   }
   EXPECT_NEAR(FindTouchTarget("Warehouses/4")->centre.x, card.x, 1);
+}
+
+TEST_F(MenuScreensTest, TheWarehousesFollowTheKeysFocusAsTheyFollowTheGamepads) {
+  LaunchToHome();
+  Tap({"Button_Play", "Button_Career"});
+  driver.Wait(1);
+  const float middle = FindTouchTarget("Warehouses")->centre.x;
+  for (int press = 0; press < 2; ++press) {
+    driver.Press(Key::Down);
+    driver.Wait(0.5f);
+  }
+  for (int step = 0; step < 6; ++step) {
+    driver.Press(Key::Right);
+    driver.Wait(1);
+    const Object& card = *Ui().focus.FocusedObject();
+    ASSERT_EQ(card.Parent()->Name(), "Items");
+    const std::optional<TouchTarget> seen = FindTouchTarget("Warehouses/" + card.Name());
+    ASSERT_TRUE(seen && !seen->scrollFrom) << card.Name();
+    // The strip stops at its end, so the last cards stay short of its centre.
+    const auto& strip = *card.Parent()->Parent()->Get<ScrollView>();
+    if (strip.DragAmount() < 1) {
+      EXPECT_NEAR(seen->centre.x, middle, 2) << card.Name();
+    }
+  }
 }
 
 TEST_F(MenuScreensTest, TheGamepadsHintComesAndGoesWithTheGamepad) {

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "content/figures/figures.h"
 #include "engine/render/model.h"
+#include "engine/render/portrait.h"
 #include "engine/scene/application.h"
+#include "menu/widgets/picture_effects.h"
 #include "player/items.h"
 
 namespace hn {
@@ -12,33 +16,51 @@ namespace {
 
 constexpr int kPixels = 320;
 
-Picture Rendered(std::string model, Portrait portrait) {
+// The pictures are taken when first shown, in the menu or after a level, so their camera outlives scene loads. It
+// stays disabled: it draws no view of its own, only the portraits it is lent to.
+Handle<const Camera> AddThumbnailCamera() {
+  Camera* camera = nullptr;
+  Scenes().BuildNow([&] {
+    Object& object = Scenes().CreateObject("ThumbnailCamera");
+    object.SurviveSceneLoads();
+    camera = &object.Add<Camera>();
+    camera->background = kClear;
+    camera->SetEnabled(false);
+    auto& outline = object.Add<ThumbnailOutline>();
+    outline.outlineColor = Color::Hex(0x14161c);
+    outline.thickness = 2.5f;
+  });
+  return camera;
+}
+
+Picture Rendered(std::string model, Portrait portrait, Handle<const Camera> camera) {
   portrait.subject = [model = std::move(model)] { return LoadModel(model).Meshes(); };
-  portrait.imageEffect = OutlineEffect(Color::Hex(0x14161c), 2.5f);
+  portrait.camera = camera;
   return Picture::Of(Texture::FromPortrait(kPixels, kPixels, std::move(portrait)));
 }
 
 // From the waist up, and all to one scale, so that faces line up across the shop.
-Picture OperatorPicture(int id) {
+Picture OperatorPicture(int id, Handle<const Camera> camera) {
   const Bounds bust{{-0.3f, 0.9f, 0}, {0.3f, 2.06f, 0}};
-  return Rendered(OperatorModel(id), {.yaw = 20, .pitch = 5, .frame = bust, .margin = 0});
+  return Rendered(OperatorModel(id), {.yaw = 20, .pitch = 5, .frame = bust, .margin = 0}, camera);
 }
 
-Picture ForkliftPicture(int id) {
-  return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f});
+Picture ForkliftPicture(int id, Handle<const Camera> camera) {
+  return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f}, camera);
 }
 
 struct TileLibrary {
   TileLibrary() {
-    Add("Operator", kOperatorModels, OperatorPicture);
-    Add("Forklift", kForklifts.count, ForkliftPicture);
+    Add("Operator", kOperatorModels, [this](int id) { return OperatorPicture(id, camera); });
+    Add("Forklift", kForklifts.count, [this](int id) { return ForkliftPicture(id, camera); });
     Add("Decal", kDecals.count, [](int id) { return Picture::File(fmt::format("art/decals/{}.png", id)); });
   }
 
-  void Add(std::string_view stem, int count, Picture (*picture)(int)) {
+  void Add(std::string_view stem, int count, const std::function<Picture(int)>& picture) {
     for (int id = 0; id < count; ++id) library->sprites.push_back({fmt::format("{}_{}", stem, id), picture(id)});
   }
 
+  Handle<const Camera> camera = AddThumbnailCamera();
   std::shared_ptr<UISpriteLibrary> library = std::make_shared<UISpriteLibrary>();
 };
 

@@ -22,7 +22,6 @@ void AddWarehouseCard(Node strip, CareerMenu& career, int warehouse) {
 
   mainMenuButton& widget = MakeSelectable(button);
   AddButtonProgress(looks.open, widget).At(kBottom, 0, 18);
-  button->Add<GamepadCenterOnHover>();
   button.OnClick([&career](Object& tapped) { career.SelectWarehouse(tapped); });
   career.view._warehouseButtons.push_back(widget);
 }
@@ -35,6 +34,12 @@ void AddStrip(Node stage, CareerMenu& career) {
   auto& afterDrag = strip.view->Add<EnforceClampAfterDrag>();
   afterDrag.scrollView = strip.view;
   afterDrag.clampBehaviour = strip.items->Add<ClampCenterOnChild>();
+  // Keys walk it too, and it glides as a drag's centring does.
+  auto& follow = strip.view->Add<ScrollFollowHoveredHorizontal>();
+  follow.contentRoot = strip.items;
+  follow.onlyWhenPadConnected = false;
+  follow.instantMove = false;
+  follow.smoothStrength = strip.items.Get<CenterOnChild>().springStrength;
   for (int warehouse = 0; warehouse < kWarehouseCount; ++warehouse) AddWarehouseCard(strip.items, career, warehouse);
 }
 

@@ -20,13 +20,6 @@ MeshRef Posed(SkinnedMeshRenderer& renderer) {
 
 }  // namespace
 
-MaterialRef OutlineEffect(Color color, float thickness) {
-  auto material = std::make_shared<Material>();
-  material->SetColor("_OutlineColor", color);
-  material->SetFloat("_Thickness", thickness);
-  return material;
-}
-
 std::vector<PlacedMesh> MeshesOf(Object& root) {
   const Mat4 toRoot = glm::inverse(root.World().Matrix());
   std::vector<PlacedMesh> meshes;

@@ -4,11 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sun.h"
 
 namespace hn {
+
+class Camera;
 
 /// A mesh in its place, with no object to carry it.
 struct PlacedMesh {
@@ -32,12 +35,10 @@ struct Portrait {
   Color background{0, 0, 0, 0};
   /// Its direction is as the camera at yaw 0 sees it, and turns with the camera.
   Lighting lighting = Lighting::Studio();
-  /// As Camera::imageEffect.
-  MaterialRef imageEffect;
+  /// Takes the picture with its background and image effect, and tells it through beforeRender and afterRender.
+  /// Its own place and lens are not used, and it may be disabled so as not to draw a view of its own each frame.
+  Handle<const Camera> camera;
 };
-
-/// The material of the outline effect.
-MaterialRef OutlineEffect(Color color, float thickness);
 
 /// The meshes that show on and below `root`, in its space and as they are posed now. `root` itself may be inactive.
 std::vector<PlacedMesh> MeshesOf(Object& root);

@@ -95,11 +95,13 @@ private:
   }
 
   void PaintPortrait(const Portrait& portrait, const gl::Destination& destination) {
+    if (const Camera* camera = portrait.camera) camera->beforeRender();
     DrawList list(Euler(portrait.pitch, 180 + portrait.yaw, 0));
     for (const PlacedMesh& part : portrait.subject())
       list.Add({part.mesh, part.material, part.castsShadows}, part.transform);
     const float aspect = static_cast<float>(destination.pixels.width) / static_cast<float>(destination.pixels.height);
     _painter.Paint(list, View::Of(portrait, list, aspect), gl::kPortraitQuality, destination);
+    if (const Camera* camera = portrait.camera) camera->afterRender();
   }
 
   gl::Resources _resources;

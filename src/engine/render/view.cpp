@@ -82,7 +82,10 @@ View View::Of(const Camera& camera) {
 }
 
 View View::Of(const Portrait& portrait, const DrawList& subject, float aspect) {
-  View view{.background = portrait.background, .lighting = portrait.lighting, .imageEffect = portrait.imageEffect};
+  const Camera* camera = portrait.camera;
+  View view{.background = camera ? camera->background : portrait.background,
+            .lighting = portrait.lighting,
+            .imageEffect = camera ? camera->imageEffect : nullptr};
   view.lighting.direction = AngleAxis(portrait.yaw, kUp) * view.lighting.direction;
   const std::vector<Vec3> points = PointsToFrame(portrait, subject);
   if (points.empty()) return view;

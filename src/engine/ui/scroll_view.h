@@ -18,6 +18,8 @@ public:
   float padding = 0;
   /// When false, the content can be moved until its ends are at the view's centre, as a centring list needs.
   bool restrictWithinPanel = true;
+  /// Whether the focus brings its control into view; off where a component of the game follows the focus itself.
+  bool revealsFocus = true;
 
   /// When the finger lets go of a drag.
   Event<> onDragFinished;

@@ -7,12 +7,10 @@
 namespace hn {
 namespace {
 
-/// A hovered row of a vertical list comes to rest this far above the view's centre.
-constexpr float kHoveredRowHeight = 223;
-constexpr float kHoverSpring = 6;
-
-/// A mouse hovers too. Followed, it would bring one item after the other under itself until the list ends.
-bool IsGamepadHovering() { return Input().IsGamepadConnected() && Ui().focus.IsShown(); }
+/// The hovered object is the focused one only while the focus ring shows; otherwise it is under the mouse.
+bool IsFocusFollowed(bool onlyWhenPadConnected) {
+  return Ui().focus.IsShown() && (!onlyWhenPadConnected || Input().IsGamepadConnected());
+}
 
 }  // namespace
 
@@ -46,19 +44,16 @@ Routine EnforceClampAfterDrag::EnforceSoon() {
   if (clampBehaviour) clampBehaviour->Enforce();
 }
 
-void GamepadCenterOnHover::OnHover(bool over) {
-  if (!over || !IsGamepadHovering()) return;
-  if (CenterOnChild* centring = Owner().GetInParents<CenterOnChild>()) {
-    if (centring->IsEnabled()) centring->CenterOn(Owner());
-    return;
-  }
-  ScrollView* view = Owner().GetInParents<ScrollView>();
-  if (!view || Owner().LocalPosition().y == 0) return;
-  view->SpringTo(view->Offset() - view->PositionInView(Owner()) + Vec2(0, kHoveredRowHeight), kHoverSpring);
+void ScrollFollowHoveredHorizontal::OnEnable() {
+  if (!scrollView) scrollView = Owner().Get<ScrollView>();
+  if (scrollView) scrollView->revealsFocus = false;
+}
+
+void ScrollFollowHoveredHorizontal::OnDisable() {
+  if (scrollView) scrollView->revealsFocus = true;
 }
 
 void ScrollFollowHoveredHorizontal::OnFirstFrame() {
-  if (!scrollView) scrollView = Owner().Get<ScrollView>();
   if (!scrollView || !contentRoot) {
     log::Error("[ScrollFollowHoveredHorizontal] {} lacks its {}", Owner().Name(),
                scrollView ? "contentRoot" : "scroll view");
@@ -69,7 +64,7 @@ void ScrollFollowHoveredHorizontal::OnFirstFrame() {
 }
 
 void ScrollFollowHoveredHorizontal::OnUpdate() {
-  if (onlyWhenPadConnected && !IsGamepadHovering()) return;
+  if (!IsFocusFollowed(onlyWhenPadConnected)) return;
   Object* item = HoveredItem();
   if (!item || item == _lastTarget) return;
   _lastTarget = item;

@@ -31,19 +31,15 @@ private:
   Routine EnforceSoon();
 };
 
-/// On a list's item: brings it into view when the gamepad's focus comes to it.
-class GamepadCenterOnHover : public Component {
-public:
-  void OnHover(bool over) override;
-};
-
-/// Keeps the hovered item of a horizontal list in the middle.
+/// Keeps the focused item of a horizontal list in the middle, in place of the view's own reveal of the focus.
+/// A mouse is never followed: each item brought under it would hover in turn, and the list would run away.
 class ScrollFollowHoveredHorizontal : public Component {
 public:
   /// That of its own object when unset.
   Handle<ScrollView> scrollView;
   /// The parent of the items.
   Handle<Object> contentRoot;
+  /// When false, the keyboard's focus is followed too.
   bool onlyWhenPadConnected = true;
   bool instantMove = true;
   float smoothStrength = 8;
@@ -55,6 +51,8 @@ public:
 
   void DebugCurrentHoveredTarget() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
   void OnUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "menu/widgets/picture_effects.h"
 
-#include "engine/render/portrait.h"
+#include <algorithm>
+
 #include "engine/scene/application.h"
 
 namespace hn {
@@ -16,6 +17,17 @@ void ShadowScript::OnUpdate() {
   if (_myText->Text() != _text->Text()) _myText->SetText(_text->Text());
 }
 
-void ThumbnailOutline::OnCreate() { Owner().Get<Camera>()->imageEffect = OutlineEffect(outlineColor, thickness); }
+void ThumbnailOutline::OnCreate() {
+  Owner().Get<Camera>()->beforeRender.Subscribe(*this, [this] { Apply(); });
+}
+
+void ThumbnailOutline::Apply() {
+  if (!_material) {
+    _material = std::make_shared<Material>();
+    Owner().Get<Camera>()->imageEffect = _material;
+  }
+  _material->SetColor("_OutlineColor", outlineColor);
+  _material->SetFloat("_Thickness", std::clamp(thickness, 0.f, kMaxThickness));
+}
 
 }  // namespace hn

@@ -34,10 +34,18 @@ public:
 /// On a camera: outlines whatever it draws on a transparent background.
 class ThumbnailOutline : public Component {
 public:
+  static constexpr float kMaxThickness = 8;
+
   Color outlineColor = kBlack;
-  float thickness = 1.5f;  ///< Pixels.
+  float thickness = 1.5f;  ///< Pixels, 0 to kMaxThickness.
 
   void OnCreate() override;
+
+private:
+  /// Before each picture, so that a change of the settings shows in the next one.
+  void Apply();
+
+  std::shared_ptr<Material> _material;
 };
 
 }  // namespace hn

@@ -105,13 +105,21 @@ TEST_F(RendererTest, ATargetTextureShownByTheOverlayLooksLikeTheScreen) {
   EXPECT_TRUE(captured.pixels == direct.pixels);
 }
 
-TEST_F(RendererTest, APortraitIsCutOutAndOutlined) {
-  const Image image = renderer.ReadTexture(Texture::FromPortrait(40, 40,
-                                                                 {.subject = [&] { return MeshesOf(box); },
-                                                                  .yaw = 0,
-                                                                  .pitch = 0,
-                                                                  .margin = 0.25f,
-                                                                  .imageEffect = OutlineEffect({0, 1, 0}, 3)}));
+TEST_F(RendererTest, APortraitIsCutOutAndOutlinedAsTheCameraLentToItAsks) {
+  Camera& lent = Scenes().CreateObject("lent").Add<Camera>();
+  lent.SetEnabled(false);
+  lent.background = kClear;
+  auto outline = std::make_shared<Material>();
+  outline->SetColor("_OutlineColor", {0, 1, 0});
+  outline->SetFloat("_Thickness", 3);
+  int told = 0;
+  lent.beforeRender.Subscribe([&] {
+    lent.imageEffect = outline;
+    ++told;
+  });
+  const Image image = renderer.ReadTexture(Texture::FromPortrait(
+      40, 40, {.subject = [&] { return MeshesOf(box); }, .yaw = 0, .pitch = 0, .margin = 0.25f, .camera = lent}));
+  EXPECT_EQ(told, 1);
   EXPECT_TRUE(IsRed(image.At(11, 20)));
   EXPECT_EQ(image.At(8, 20), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(image.At(4, 20).a, 0);

@@ -106,7 +106,8 @@ const FocusTarget* Focus::Choose(std::span<const FocusTarget> targets) {
 
 void Focus::Set(Control* control) {
   if (std::exchange(_focused, control) == control || !control) return;
-  if (ScrollView* view = control->Owner().GetInParents<ScrollView>()) view->Reveal(control->Owner());
+  ScrollView* view = control->Owner().GetInParents<ScrollView>();
+  if (view && view->revealsFocus) view->Reveal(control->Owner());
 }
 
 void Focus::ScrollText(std::span<const FocusTarget> targets) const {
