@@ -35,6 +35,8 @@ void mainMenuManager::OnEnable() {
   actions.UI().Enable();
 }
 
+void mainMenuManager::OnDisable() { context.looks.Forget(); }
+
 void mainMenuManager::OnFirstFrame() {
   Player().items.GrantStartingItems();
   home.CheckForGamepad();

@@ -71,6 +71,7 @@ public:
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
   int StartOrder() const override { return start_order::kMainMenu; }
   void OnUpdate() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "menu/menu_screens.h"
@@ -34,6 +36,22 @@ struct MenuEvents {
   Event<> onTick;
 };
 
+class mainMenuButton;
+
+/// The selected look that each button was last given through it, so that a button whose look stays is left alone.
+class ButtonLooks {
+public:
+  ButtonLooks() { _btnSelected.reserve(32); }
+
+  /// A null button is skipped.
+  void SetSelected(mainMenuButton* button, bool selected);
+  /// While the menu is off its buttons are out of its hands.
+  void Forget() { _btnSelected.clear(); }
+
+private:
+  std::unordered_map<const mainMenuButton*, bool> _btnSelected;
+};
+
 /// What all collaborators of the menu share.
 struct MenuContext {
   explicit MenuContext(Component& menu) : host(menu), screens(menu) {}
@@ -47,6 +65,7 @@ struct MenuContext {
   LicenceTable licence;
   MenuScreens screens;
   MenuEvents events;
+  ButtonLooks looks;
 };
 
 /// The sound that every button's handler begins with.

@@ -92,7 +92,7 @@ void CareerMenu::ShowWarehouse(int warehouse) {
   _selectedWarehouse = warehouse;
   const bool open = IsWarehouseOpen(warehouse);
   DeselectAllWarehouses();
-  view._warehouseButtons[warehouse]->Select();
+  _menu.looks.SetSelected(view._warehouseButtons[warehouse], true);
   Show(view._warehouseImages[warehouse]);
   view._warehouseImages[warehouse]->Get<Sprite>()->color = open ? kWhite : kLockedPictureTint;
   view.warehouseName->SetKey(WarehouseNameKey(warehouse));
@@ -119,7 +119,7 @@ void CareerMenu::SelectWarehouseAndOpen(int warehouse) {
 }
 
 void CareerMenu::DeselectAllWarehouses() const {
-  DeselectAll(view._warehouseButtons);
+  for (const auto& button : view._warehouseButtons) _menu.looks.SetSelected(button, false);
   SetAllShown(view._warehouseImages, false);
 }
 

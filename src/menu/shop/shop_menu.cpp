@@ -13,10 +13,10 @@ constexpr double kSecondsBetweenUpgradeParticles = 1;
 }  // namespace
 
 ShopMenu::ShopMenu(MenuContext& menu, MenuCounters& counters, ForkliftDisplay& display)
-    : shelves{{{ShopCategory::Operator, operatorStats.tuning},
-               {ShopCategory::Forklift, operatorStats.tuning},
-               {ShopCategory::Paint, operatorStats.tuning},
-               {ShopCategory::Decal, operatorStats.tuning}}},
+    : shelves{{{ShopCategory::Operator, operatorStats.tuning, menu.looks},
+               {ShopCategory::Forklift, operatorStats.tuning, menu.looks},
+               {ShopCategory::Paint, operatorStats.tuning, menu.looks},
+               {ShopCategory::Decal, operatorStats.tuning, menu.looks}}},
       _menu(menu),
       _counters(counters),
       _preview(display) {

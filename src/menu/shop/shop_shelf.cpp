@@ -65,7 +65,7 @@ void ShopShelf::ShowOffer(const shopItem* tile) const {
   view.buyButton->Owner().SetActive(unlockValue == kItemUnlocked);
   view.chooseButton->SetActive(unlockValue >= kItemBought && !tile->_used);
   if (unlockValue != kItemUnlocked) return;
-  view.buyButton->SetSelectedState(CanAfford(*tile));
+  _looks.SetSelected(view.buyButton, CanAfford(*tile));
   view.buyPriceLabel->SetText(NumberText(tile->_price));
 }
 

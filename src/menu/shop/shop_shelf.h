@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ui/scroll_view.h"
+#include "menu/menu_context.h"
 #include "menu/shop/operator_rules.h"
 #include "menu/shop/shop_category.h"
 #include "menu/widgets/main_menu_button.h"
@@ -31,7 +32,8 @@ public:
 
   const ShopCategory category;
 
-  ShopShelf(ShopCategory shown, const OperatorTuning& tuning) : category(shown), _tuning(tuning) {}
+  ShopShelf(ShopCategory shown, const OperatorTuning& tuning, ButtonLooks& looks)
+      : category(shown), _tuning(tuning), _looks(looks) {}
 
   void BuildShopItemsCache();
   /// Null for an item that has no tile.
@@ -56,6 +58,7 @@ private:
   void ShowState(shopItem& tile, int unlockValue) const;
 
   const OperatorTuning& _tuning;
+  ButtonLooks& _looks;
   /// By local number.
   std::map<int, Handle<shopItem>> _shopItemsCache;
 };
