@@ -142,5 +142,22 @@ TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
   EXPECT_FALSE(Shows("Button_Shop/Tag"));
 }
 
+TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
+  LaunchHome([] { Player().items.ChangeUnlockData(kDecals.Id(47), kItemUnlocked); });
+  Player().items.SetNewItems(false, false, false, true, kDecals.Id(47));
+  Taps({"Button_Shop"});
+  ASSERT_TRUE(Shows("47/Tag"));
+
+  // As a download from the cloud does.
+  Player().items.ChangeUnlockData(kPaints.Id(5), kItemUnlocked);
+  Player().items.SetNewItems(false, true, false, false, 5);
+  Player().OnPlayerDataReloaded();
+  driver.Wait(0.4f);
+  EXPECT_FALSE(Shows("47/Tag") || Shows("Categories/3/New"));
+  EXPECT_TRUE(Shows("Categories/2/New"));
+  Taps({"Categories/2"});
+  EXPECT_TRUE(Shows("Paints/5/Tag"));
+}
+
 }  // namespace
 }  // namespace hn

@@ -21,7 +21,11 @@ ShopMenu::ShopMenu(MenuContext& menu, MenuCounters& counters, ForkliftDisplay& d
       _counters(counters),
       _preview(display) {
   menu.events.onGoingHome.Subscribe([this] { OnGoingHome(); });
+  menu.events.onHomeShown.Subscribe([this] { SetupNewItemSigns(); });
   menu.events.onRefresh.Subscribe([this] {
+    // The new item to point out may be another one now.
+    BuildShopItemsCache();
+    SetupNewItemSigns();
     // After a level the menu may open on a list, and start the next level without the home screen in between.
     operatorStats.UpdateOperatorStatsPanel(Player().items.GetCurrentDriver());
     if (IsShown(_menu.screens.view._ShopScreen)) ShowShopCategory(_selectedCategory, true);
@@ -29,6 +33,9 @@ ShopMenu::ShopMenu(MenuContext& menu, MenuCounters& counters, ForkliftDisplay& d
 }
 
 void ShopMenu::ShopScreen(ShopCategory category) {
+  EnsureShopCacheBuilt();
+  SetupNewItemSigns();
+  _si = nullptr;
   PlayMenuClick();
   Player().ads.RequestRewardedWarmup("shop_screen");
   _menu.screens.Open(_menu.screens.view._ShopScreen);
@@ -37,11 +44,7 @@ void ShopMenu::ShopScreen(ShopCategory category) {
   ShowShopCategory(category, true);
 }
 
-void ShopMenu::OpenFromHome() {
-  const auto withNews =
-      std::ranges::find_if(shelves, [](const ShopShelf& shelf) { return HasNewItem(Player().items, shelf.category); });
-  ShopScreen(withNews == shelves.end() ? ShopCategory::Operator : withNews->category);
-}
+void ShopMenu::OpenFromHome() { ShopScreen(NewItemCategory().value_or(ShopCategory::Operator)); }
 
 void ShopMenu::Reopen() {
   shopItem* const selected = _si;
@@ -73,7 +76,12 @@ void ShopMenu::SwitchDecal(shopItem& tile) {
 void ShopMenu::SelectTile(shopItem& tile) {
   PlayMenuClick();
   _si = tile;
-  if (IsShown(tile._exclamation)) Player().items.ResetNewItems();
+  if (tile._unlocked && IsShown(tile._exclamation)) {
+    Hide(tile._exclamation);
+    Player().items.ResetNewItems();
+    Hide(Shelf().view.newIcon);
+    HideNewItemsSign();
+  }
   ShowSelection();
 }
 
@@ -101,6 +109,7 @@ void ShopMenu::BuyAndSave() {
 
 void ShopMenu::SetActive_SelectedShopElement() {
   PlayMenuClick();
+  EnsureShopCacheBuilt();
   if (!_si || Shelf().UnlockValue(*_si) < kItemBought) return;
   PutInUse(Player().items, _selectedCategory, _si->_itemID);
   Player().save.SaveUserData();
@@ -158,10 +167,38 @@ void ShopMenu::ShowShopCategory(ShopCategory category, bool forceRefresh) {
   if (const shopItem* first = Shelf().NewTile() ? Shelf().NewTile() : inUse) Shelf().ScrollToItem(*first);
 }
 
+void ShopMenu::EnsureShopCacheBuilt() {
+  if (shelves.front().IsCacheEmpty()) BuildShopItemsCache();
+}
+
+void ShopMenu::BuildShopItemsCache() {
+  for (ShopShelf& shelf : shelves) shelf.BuildShopItemsCache();
+}
+
+std::optional<ShopCategory> ShopMenu::NewItemCategory() {
+  for (int category = 0; category < kShopCategoryCount; ++category) {
+    if (HasNewItem(Player().items, static_cast<ShopCategory>(category))) return static_cast<ShopCategory>(category);
+  }
+  return std::nullopt;
+}
+
+void ShopMenu::SetupNewItemSigns() {
+  if (const std::optional<ShopCategory> category = NewItemCategory())
+    SetNewMarkerById(*category, Player().items._newItemID, true);
+}
+
+void ShopMenu::SetNewMarkerById(ShopCategory category, int itemId, bool active) {
+  Object* marker = shelves.at(static_cast<int>(category)).NewMarker(itemId);
+  if (!marker) return log::Warn("Marker not found: category={}, itemId={}", static_cast<int>(category), itemId);
+  marker->SetActive(active);
+}
+
 void ShopMenu::UpdateShopBeforeShowing() {
-  operatorStats.UpdateOperatorStatsPanel(Player().items.GetCurrentDriver());
+  const Inventory& items = Player().items;
+  operatorStats.UpdateOperatorStatsPanel(items.GetCurrentDriver());
   for (ShopShelf& shelf : shelves) {
-    shelf.BuildShopItemsCache();
+    // Only a look at the item takes the badge away.
+    if (HasNewItem(items, shelf.category)) Show(shelf.view.newIcon);
     shelf.Refresh();
     shelf.ShowOffer(nullptr);
   }
@@ -187,8 +224,14 @@ void ShopMenu::ShowStats() {
 
 void ShopMenu::OnGoingHome() {
   Inventory& items = Player().items;
-  if (IsShown(_menu.screens.view._ShopScreen)) items.ResetNewItems();
-  SetShown(view._newItemsSign, items._newItems);
+  if (IsShown(_menu.screens.view._ShopScreen)) {
+    // The player has seen the shop: what was new is no longer.
+    if (const std::optional<ShopCategory> category = NewItemCategory())
+      SetNewMarkerById(*category, items._newItemID, false);
+    items.ResetNewItems();
+    for (const ShopShelf& shelf : shelves) Hide(shelf.view.newIcon);
+  }
+  items._newItems ? ShowNewItemsSign() : HideNewItemsSign();
   operatorStats.UpdateOperatorStatsPanel(items.GetCurrentDriver());
 }
 

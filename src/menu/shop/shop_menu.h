@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/particle_system.h"
 #include "menu/menu_counters.h"
@@ -68,6 +69,20 @@ private:
   StatsPanel* Stats();
   /// The selected item's local number, else that of the one in use.
   int SelectedId() const;
+
+  /// The tiles are entered at the start, after the player data has been replaced, and when first needed.
+  void EnsureShopCacheBuilt();
+  void BuildShopItemsCache();
+
+  /// The category of the item that was won last and has not been looked at.
+  static std::optional<ShopCategory> NewItemCategory();
+  /// Points out that item on its tile.
+  void SetupNewItemSigns();
+  /// `itemId` is the player data's number for a new item.
+  void SetNewMarkerById(ShopCategory category, int itemId, bool active);
+  /// On the home screen's way into the shop.
+  void ShowNewItemsSign() const { Show(view._newItemsSign); }
+  void HideNewItemsSign() const { Hide(view._newItemsSign); }
 
   void SelectTile(shopItem& tile);
   bool Buy();

@@ -7,14 +7,21 @@
 namespace hn {
 
 void ShopShelf::BuildShopItemsCache() {
+  constexpr int kMarkersExpected = 64;
   _shopItemsCache.clear();
+  _newMarkerById.clear();
+  _newMarkerById.reserve(kMarkersExpected);
   for (Object* child : view.scrollView->Owner().Child(0).Children()) {
     shopItem* tile = child->Get<shopItem>();
-    if (tile && !_shopItemsCache.insert_or_assign(tile->_itemID, tile).second) {
-      log::Warn("Duplicate shop item id={} in category={} on '{}'", tile->_itemID, static_cast<int>(category),
-                child->Name());
+    if (!tile) continue;
+    const int key = category == ShopCategory::Decal ? kDecals.Id(tile->_itemID) : tile->_itemID;
+    if (!_newMarkerById.insert_or_assign(key, tile->_exclamation).second) {
+      log::Warn("Duplicate shop item id={} in category={} on '{}'", key, static_cast<int>(category), child->Name());
     }
+    _shopItemsCache.insert_or_assign(tile->_itemID, tile);
+    Hide(tile->_exclamation);
   }
+  Hide(view.newIcon);
 }
 
 shopItem* ShopShelf::Tile(int local) const {
@@ -25,9 +32,12 @@ shopItem* ShopShelf::Tile(int local) const {
 shopItem* ShopShelf::NewTile() const {
   const Inventory& items = Player().items;
   if (!HasNewItem(items, category)) return nullptr;
-  shopItem* tile = Tile(category == ShopCategory::Decal ? kDecals.Local(items._newItemID) : items._newItemID);
-  if (!tile) log::Warn("Marker not found: category={}, itemId={}", static_cast<int>(category), items._newItemID);
-  return tile;
+  return Tile(category == ShopCategory::Decal ? kDecals.Local(items._newItemID) : items._newItemID);
+}
+
+Object* ShopShelf::NewMarker(int newItemId) const {
+  const auto marker = _newMarkerById.find(newItemId);
+  return marker == _newMarkerById.end() ? nullptr : marker->second.Get();
 }
 
 int ShopShelf::UnlockValue(const shopItem& tile) const {
@@ -41,18 +51,15 @@ bool ShopShelf::CanAfford(const shopItem& tile) {
 
 void ShopShelf::Refresh() const {
   const int inUse = ItemInUse(Player().items, category);
-  const shopItem* const newTile = NewTile();
   int owned = 0;
   for (const auto& [local, tile] : _shopItemsCache) {
     const int unlockValue = UnlockValue(*tile);
     ShowState(*tile, unlockValue);
     tile->Use(unlockValue >= kItemBought && local == inUse);
-    SetShown(tile->_exclamation, tile == newTile);
     owned += unlockValue >= kItemBought;
   }
   const int blank = category == ShopCategory::Decal;  // "No decal" is nothing to collect.
   view.totalUnlocked->SetText(fmt::format("{}/{}", owned - blank, std::ssize(_shopItemsCache) - blank));
-  view.newIcon->SetActive(newTile != nullptr);
 }
 
 void ShopShelf::Highlight(const shopItem* tile) const {

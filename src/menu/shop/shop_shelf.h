@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/ui/scroll_view.h"
 #include "menu/menu_context.h"
@@ -35,18 +36,23 @@ public:
   ShopShelf(ShopCategory shown, const OperatorTuning& tuning, ButtonLooks& looks)
       : category(shown), _tuning(tuning), _looks(looks) {}
 
+  /// Enters the tiles under the list, and hides their new-item marks and the category's, to be set anew from the
+  /// player data. Until then the shelf knows of no tile.
   void BuildShopItemsCache();
+  bool IsCacheEmpty() const { return _shopItemsCache.empty(); }
   /// Null for an item that has no tile.
   shopItem* Tile(int local) const;
   /// The tile of the item that was won last, if it is here and has not been looked at.
   shopItem* NewTile() const;
+  /// By the player data's number for a new item: local, but a decal's global. Null for an item that has no tile.
+  Object* NewMarker(int newItemId) const;
 
   int ItemId(const shopItem& tile) const { return ItemsOf(KindOf(category)).Id(tile._itemID); }
   /// The item's unlock value; one that everybody owns counts as bought.
   int UnlockValue(const shopItem& tile) const;
   static bool CanAfford(const shopItem& tile);
 
-  /// Brings every tile, the new-item marks and the counter in line with the player data.
+  /// Brings every tile and the counter in line with the player data.
   void Refresh() const;
   /// Frames that tile and no other.
   void Highlight(const shopItem* tile) const;
@@ -61,6 +67,7 @@ private:
   ButtonLooks& _looks;
   /// By local number.
   std::map<int, Handle<shopItem>> _shopItemsCache;
+  std::unordered_map<int, Handle<Object>> _newMarkerById;
 };
 
 }  // namespace hn
