@@ -99,6 +99,30 @@ TEST_F(ShopTest, AnAdUnlocksTheSelectedItemAndOneClosedEarlyLeavesNothingPending
   EXPECT_EQ(UnlockValue(kOperators, 3), kItemLocked);
 }
 
+TEST_F(ShopTest, AnAdUnlocksAnItemOfEachKindAndItsBuyButtonLooksAtTheRightBalance) {
+  LaunchHome([] { Player().wallet.AddCash(100'000); });
+  Taps({"Button_Shop"});
+  struct Case {
+    ShopCategory category;
+    int local;
+    bool affordable;
+  };
+  // Decals are paid in letters, and the player has none.
+  for (const Case each : {Case{ShopCategory::Operator, 3, true}, Case{ShopCategory::Forklift, 9, true},
+                          Case{ShopCategory::Paint, 2, true}, Case{ShopCategory::Decal, 3, false}}) {
+    const ShopShelf& shelf = Menu().shop.shelves.at(static_cast<int>(each.category));
+    SCOPED_TRACE(shelf.view.page->Name());
+    const std::string tile = shelf.view.page->Name() + "/" + std::to_string(each.local);
+    AwaitAd();
+    Taps({"Categories/" + std::to_string(static_cast<int>(each.category)), tile, "Button_UnlockByAd"});
+    TapWhenShown("Button_CollectAdReward");
+    Await("Button_Buy");
+    EXPECT_EQ(UnlockValue(ItemsOf(KindOf(each.category)), each.local), kItemUnlocked);
+    EXPECT_EQ(shelf.view.buyButton->IsSelected(), each.affordable);
+    EXPECT_FALSE(Shows("Button_UnlockByAd"));
+  }
+}
+
 TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
   LaunchHome();
   Taps({"Button_Privacy", "Offers_Right", "Button_CloseService"});

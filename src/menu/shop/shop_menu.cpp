@@ -9,6 +9,8 @@ namespace hn {
 namespace {
 
 constexpr double kSecondsBetweenUpgradeParticles = 1;
+/// The operator steps in once the ad has gone.
+constexpr float kDriverSwapAfterAdSeconds = 0.3f;
 
 }  // namespace
 
@@ -135,11 +137,63 @@ void ShopMenu::ToggleStats(StatsPanel& stats) {
   ShowStats();
 }
 
-void ShopMenu::Unlock(shopItem& tile) {
-  Player().items.ChangeUnlockData(ItemsOf(KindOf(tile.Type)).Id(tile._itemID), kItemUnlocked);
+void ShopMenu::UnlockDriverAfterTimeout() {
+  if (!UnlockSelected(ShopCategory::Operator)) return;
+  OfferUnlocked();
+  _menu.host.CallLater("SwitchDriverAfterAnimation", kDriverSwapAfterAdSeconds, [this, tile = _si] {
+    if (!tile || _si.Get() != tile.Get()) return;
+    _preview.SwitchDriverAfterAnimation(tile->_itemID, false);
+    ShowStats();
+  });
+}
+
+void ShopMenu::UnlockForkliftAfterTimeout() {
+  if (UnlockSelected(ShopCategory::Forklift)) SwitchTypeAfterUnlocking();
+}
+
+void ShopMenu::UnlockPaintAfterTimeout() {
+  if (UnlockSelected(ShopCategory::Paint)) SwitchColorAfterUnlocking();
+}
+
+void ShopMenu::UnlockDecalAfterTimeout() {
+  if (UnlockSelected(ShopCategory::Decal)) SwitchDecalAfterUnlocking();
+}
+
+void ShopMenu::UpdateShopAfterWatchingAd() {
+  if (StatsPanel* stats = Stats()) stats->Update(SelectedId());
+  if (_si) Shelf().ShowOffer(_si);
+  for (const ShopShelf& shelf : shelves) shelf.UpdateCategoryPrices();
+}
+
+bool ShopMenu::UnlockSelected(ShopCategory category) {
+  if (!_si || _selectedCategory != category) return false;
+  Player().items.ChangeUnlockData(Shelf().ItemId(*_si), kItemUnlocked);
   Player().save.SaveUserData();
   Sound().PlaySelectedSound("reward");
-  if (_si == &tile) ShowSelection();
+  _si->Unlock();
+  _si->Select();
+  return true;
+}
+
+void ShopMenu::OfferUnlocked() {
+  Shelf().ShowOffer(_si);
+  RestartTweens("BuyButtonTweenIn");
+}
+
+void ShopMenu::SwitchTypeAfterUnlocking() {
+  OfferUnlocked();
+  _preview.ShowForklift(_si->_itemID, kItemUnlocked);
+  ShowStats();
+}
+
+void ShopMenu::SwitchColorAfterUnlocking() {
+  OfferUnlocked();
+  _preview.ApplyPaint(_si->_itemID, false);
+}
+
+void ShopMenu::SwitchDecalAfterUnlocking() {
+  OfferUnlocked();
+  _preview.ApplyDecal(_si->_itemID, false);
 }
 
 StatsPanel* ShopMenu::Stats() {

@@ -60,8 +60,14 @@ public:
   void TryUpgradeSelected();
   void ToggleForkliftStats() { ToggleStats(forkliftStats); }
   void ToggleOperatorStats() { ToggleStats(operatorStats); }
-  /// Puts the item on sale, as an ad's reward.
-  void Unlock(shopItem& tile);
+
+  /// An ad's rewards: each puts the selected item of its kind on sale, if that is what the shop shows.
+  void UnlockDriverAfterTimeout();
+  void UnlockForkliftAfterTimeout();
+  void UnlockPaintAfterTimeout();
+  void UnlockDecalAfterTimeout();
+  /// The player's balance has grown: prices, the buy button and the upgrade in line with it.
+  void UpdateShopAfterWatchingAd();
 
 private:
   ShopShelf& Shelf() { return shelves[static_cast<int>(_selectedCategory)]; }
@@ -92,6 +98,14 @@ private:
   /// Every tile, counter and panel in line with the player data, and no offer shown.
   void UpdateShopBeforeShowing();
   void ShowSelection();
+  /// Unlocks the selected tile, if it is of that category. The ad covered the shop, so it is still the one that the
+  /// ad was watched for.
+  bool UnlockSelected(ShopCategory category);
+  /// The buy button, in place of the ad's.
+  void OfferUnlocked();
+  void SwitchTypeAfterUnlocking();
+  void SwitchColorAfterUnlocking();
+  void SwitchDecalAfterUnlocking();
   void ToggleStats(StatsPanel& stats);
   void ShowStats();
   void OnGoingHome();

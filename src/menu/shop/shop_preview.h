@@ -16,11 +16,13 @@ public:
   /// The models step aside for a statistics panel.
   void MakeRoomForStats(bool panelShows) const { _display.Play(panelShows ? "EnviroMoveLeft" : "EnviroMoveRight"); }
 
-private:
   void SwitchDriverAfterAnimation(int driver, bool locked) const;
   void ShowForklift(int forklift, int unlockValue) const;
+  /// Both on the forklift in use.
   void ApplyPaint(int paint, bool locked) const;
   void ApplyDecal(int decal, bool locked) const { CurrentForklift().SwitchDecal(decal, locked); }
+
+private:
   void ShowRarityEffect(int driver, bool locked) const;
   CustomizationComponent& CurrentForklift() const;
 

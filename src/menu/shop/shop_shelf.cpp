@@ -76,6 +76,10 @@ void ShopShelf::ShowOffer(const shopItem* tile) const {
   view.buyPriceLabel->SetText(NumberText(tile->_price));
 }
 
+void ShopShelf::UpdateCategoryPrices() const {
+  for (const auto& [local, tile] : _shopItemsCache) tile->UpdatePrice();
+}
+
 void ShopShelf::ScrollToItem(const shopItem& tile) const {
   view.scrollView->ResetPosition();
   view.scrollView->MoveBy({0, -view.scrollView->PositionInView(tile.Owner()).y});

@@ -58,6 +58,8 @@ public:
   void Highlight(const shopItem* tile) const;
   /// Shows the one button that fits the tile, if any: unlock, buy or choose. Null hides all three.
   void ShowOffer(const shopItem* tile) const;
+  /// Each tile's price in the colour of what the player has now.
+  void UpdateCategoryPrices() const;
   void ScrollToItem(const shopItem& tile) const;
 
 private:
