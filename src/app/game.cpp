@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
+#include "engine/render/asset_cache.h"
 #include "player/analytics_service_manager.h"
 #include "services/device_services.h"
 
@@ -13,6 +14,8 @@ void SetUpGame(Application& app, const std::filesystem::path& cloudDir) {
   app.Get<MousePicking>();
   ProvideDeviceServices(app, cloudDir);
   RegisterContent(app);
+  // The scene before lets go of its models and pictures here, and those that no other scene uses are freed.
+  app.scenes.sceneLoaded.Subscribe([](const std::string&) { DropUnusedAssets(); });
 
   Object& services = app.scenes.CreateObject("Services");
   services.Add<AnalyticsServiceManager>();

@@ -5,7 +5,7 @@
 namespace hn {
 
 void DrawList::Add(Item item, std::span<const Mat4> joints) {
-  if (!item.mesh || !item.material || item.mesh->Indices().empty() || joints.empty()) return;
+  if (!item.mesh || !item.material || item.mesh->TriangleCount() == 0 || joints.empty()) return;
   if (joints.size() > kMostMatrices) throw std::length_error("a mesh has too many joints");
   item.firstMatrix = static_cast<int>(_matrices.size());
   item.matrixCount = static_cast<int>(joints.size());

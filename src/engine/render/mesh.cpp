@@ -8,7 +8,13 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vec
     : _vertices(std::move(vertices)), _indices(std::move(indices)), _joints(std::move(joints)) {
   _vertices.shrink_to_fit();
   _indices.shrink_to_fit();
+  _triangleCount = static_cast<int>(_indices.size() / 3);
   for (const Vertex& vertex : _vertices) _bounds.Add(vertex.position);
+}
+
+void Mesh::LetGoOfData() {
+  _vertices = {};
+  _indices = {};
 }
 
 std::vector<Vec2> Mesh::Uvs() const {

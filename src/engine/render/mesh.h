@@ -32,7 +32,11 @@ public:
   /// For a SkinnedMeshRenderer: the objects that the vertices are relative to. An empty name is its own object.
   const std::vector<std::string>& Joints() const { return _joints; }
   const Bounds& LocalBounds() const { return _bounds; }
-  int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+  int TriangleCount() const { return _triangleCount; }
+
+  /// For a mesh that only a GPU needs once it is there: keeps the bounds and the count, frees the rest.
+  void LetGoOfData();
+  bool HasData() const { return _triangleCount == 0 || !_indices.empty(); }
 
   std::vector<Vec2> Uvs() const;
   /// One point a vertex.
@@ -48,6 +52,7 @@ private:
   std::vector<uint32_t> _indices;
   std::vector<std::string> _joints;
   Bounds _bounds;
+  int _triangleCount = 0;
   uint32_t _revision = 0;
 };
 

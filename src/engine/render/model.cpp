@@ -64,8 +64,20 @@ std::vector<PlacedMesh> Model::Meshes() const {
   return meshes;
 }
 
+namespace {
+
+// A model that no renderer draws is not needed: what else reads it, reads it while building.
+bool IsDrawn(const Model& model) {
+  return std::ranges::any_of(model.nodes, [](const Model::Node& node) {
+    return std::ranges::any_of(node.surfaces,
+                               [](const Model::Surface& surface) { return HeldElsewhere(surface.mesh); });
+  });
+}
+
+}  // namespace
+
 const Model& LoadModel(std::string_view request) {
-  static AssetCache<Model> cache;
+  static AssetCache<Model> cache(IsDrawn);
   return cache.Get(request, [&] { return ModelLibrary::OfAssets().Build(request); });
 }
 
@@ -80,7 +92,7 @@ const MeshRef& LoadMesh(std::string_view request) {
 }
 
 const MeshRef& LoadSkinnedMesh(std::string_view request) {
-  static AssetCache<MeshRef> cache;
+  static AssetCache<MeshRef> cache(HeldElsewhere<MeshRef>);
   return cache.Get(request, [&] { return Skin(LoadModel(request)); });
 }
 

@@ -32,7 +32,12 @@ public:
     stats = {};
     _resources.DropUnused();
     _painter.DropUnused();
-    for (StaticBatch* batch : graphics._batches) batch->MergeIfStale();
+    for (StaticBatch* batch : graphics._batches) {
+      // Another renderer may have had the chunks, and they keep no data to upload again.
+      if (_firstFrame) batch->Invalidate();
+      batch->MergeIfStale([this](const MeshRef& mesh) { _resources.Bind(mesh); });
+    }
+    _firstFrame = false;
 
     for (const auto& [camera, done] : std::exchange(graphics._captures, {})) {
       if (camera) done(Capture(*camera));
@@ -104,6 +109,7 @@ private:
     if (const Camera* camera = portrait.camera) camera->afterRender();
   }
 
+  bool _firstFrame = true;
   gl::Resources _resources;
   gl::ViewPainter _painter{_resources, stats};
   gl::OverlayPass _overlayPass{[this](const TextureRef& texture) { BindTexture(texture); }, stats};

@@ -53,7 +53,7 @@ std::vector<Triangle> SeenTriangles(const Mesh& mesh) {
   return triangles;
 }
 
-MeshRef ChunkMesh(const Mesh& mesh, bool castsShadows) {
+std::shared_ptr<Mesh> ChunkMesh(const Mesh& mesh, bool castsShadows) {
   std::vector<Triangle> triangles = SeenTriangles(mesh);
   // Floors are layers of flat faces. With the top one first, what it covers is never shaded.
   if (!castsShadows) {
@@ -94,7 +94,7 @@ void StaticBatch::Adopt(Object& object, std::vector<MeshRenderer*>& merged) {
   for (Object* child : object.Children()) Adopt(*child, merged);
 }
 
-void StaticBatch::MergeIfStale() {
+void StaticBatch::MergeIfStale(const std::function<void(const MeshRef&)>& upload) {
   if (!std::exchange(_stale, false) && !LostMembers()) return;
   std::vector<MeshRenderer*> renderers;
   Adopt(Owner(), renderers);
@@ -119,6 +119,8 @@ void StaticBatch::MergeIfStale() {
     const MeshRenderer& first = *lot[0].renderer;
     _chunks.push_back(
         {ChunkMesh(*builder.Build(), first.castsShadows), first._material, first.castsShadows, first.seeThrough});
+    upload(_chunks.back().mesh);
+    _chunks.back().mesh->LetGoOfData();
   }
 }
 

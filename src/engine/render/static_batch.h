@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -16,7 +17,9 @@ class StaticBatch : public Drawable {
 public:
   /// Merges again before the next drawing.
   void Invalidate() { _stale = true; }
-  void MergeIfStale();
+  /// The new chunks go to `upload` once each, after which they keep only their bounds and count: the merged copies
+  /// are a large share of a level and nothing but the GPU reads them.
+  void MergeIfStale(const std::function<void(const MeshRef&)>& upload);
   void Submit(DrawList& list) override;
 
   void OnEnable() override;
@@ -24,7 +27,7 @@ public:
 
 private:
   struct Chunk {
-    MeshRef mesh;
+    std::shared_ptr<Mesh> mesh;
     MaterialRef material;
     bool castsShadows;
     bool seeThrough;

@@ -21,7 +21,7 @@ TextureRef Texture::Make(Source source, int width, int height) {
 }
 
 TextureRef Texture::Load(const std::string& assetPath) {
-  static AssetCache<TextureRef> cache;
+  static AssetCache<TextureRef> cache(HeldElsewhere<TextureRef>);
   return cache.Get(assetPath, [&] { return FromFile(assetPath); });
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/content_error.h"
+#include "engine/render/asset_cache.h"
+#include "engine/render/model.h"
 #include "engine/render/model/library.h"
 #include "engine/render/palette.h"
+#include "engine/render/texture.h"
 
 namespace hn {
 namespace {
@@ -92,6 +95,19 @@ TEST(Model, MistakesNameFileLineAndReason) {
     EXPECT_THAT([&] { Build(fmt::format("model m\n{}", lines)); },
                 testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
   }
+}
+
+TEST(Model, WhatNothingDrawsAnyMoreIsLetGoWithItsPictureAndBuiltAgainWhenAsked) {
+  const std::weak_ptr<const Mesh> poster = LoadMesh("poster");
+  const std::weak_ptr<Texture> picture = Texture::Load("art/world/poster.png");
+  const MeshRef cone = LoadMesh("traffic_cone");
+  const TextureRef belt = Texture::Load("art/world/belt.png");
+  DropUnusedAssets();
+  EXPECT_TRUE(poster.expired());
+  EXPECT_TRUE(picture.expired()) << "the material of the poster held it";
+  EXPECT_EQ(LoadMesh("traffic_cone"), cone);
+  EXPECT_EQ(Texture::Load("art/world/belt.png"), belt);
+  EXPECT_GT(LoadMesh("poster")->TriangleCount(), 0);
 }
 
 TEST(Model, EveryModelOfTheGameBuilds) {

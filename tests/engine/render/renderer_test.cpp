@@ -83,7 +83,13 @@ TEST_F(RendererTest, ABatchMergesCullsAndFollowsItsMembers) {
   box.Get<MeshRenderer>()->OwnMesh().FillUvs(palette::Point("blue"));
   EXPECT_GT(At(Draw(), box.Position()).b, 150);
   box.Get<MeshRenderer>()->OwnMesh().FillUvs(palette::Point("red"));
-  EXPECT_TRUE(IsRed(At(Draw(), box.Position())));
+  const Image merged = Draw();
+  EXPECT_TRUE(IsRed(At(merged, box.Position())));
+
+  // The chunks keep no vertices once uploaded, so a second renderer has to merge again for itself.
+  Renderer another;
+  another.DrawFrame(kScreen.x, kScreen.y);
+  EXPECT_TRUE(another.ReadFrame().pixels == merged.pixels);
 }
 
 TEST_F(RendererTest, ATargetTextureShownByTheOverlayLooksLikeTheScreen) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <stdexcept>
 
 namespace hn::gl {
 namespace {
@@ -87,6 +88,7 @@ void Resources::Bind(const MeshRef& mesh) {
   GpuMesh& copy = _meshes[mesh];
   glBindVertexArray(copy.array);
   if (std::exchange(copy.revision, mesh->Revision()) == mesh->Revision()) return;
+  if (!mesh->HasData()) throw std::logic_error("a mesh that let go of its data was never uploaded here");
   Fill(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices());
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices());
   SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));

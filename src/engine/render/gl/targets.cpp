@@ -46,6 +46,17 @@ void SceneTarget::BindResult() const {
   glBindTexture(GL_TEXTURE_2D, _color);
 }
 
+ColorCopy::ColorCopy(IVec2 size) : _size(size) {
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  SetSampling(GL_LINEAR, GL_LINEAR);
+}
+
+void ColorCopy::Take(IVec2 corner) const {
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, _size.x, _size.y);
+}
+
 ShadowMap::ShadowMap(int size) : _size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   AttachTexture(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT16, IVec2(size));

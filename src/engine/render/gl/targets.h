@@ -30,6 +30,19 @@ private:
   std::optional<Multisampled> _multisampled;
 };
 
+/// A copy of part of the bound framebuffer's colour, for a pass that reads its neighbours.
+class ColorCopy {
+public:
+  explicit ColorCopy(IVec2 size);
+
+  /// Copies the part of this size whose bottom left is `corner`, and binds the copy to the active texture unit.
+  void Take(IVec2 corner) const;
+
+private:
+  IVec2 _size;
+  TextureName _color;
+};
+
 /// Depths as the sun sees them.
 class ShadowMap {
 public:

@@ -19,6 +19,15 @@ void ViewPainter::Paint(const DrawList& list, const View& view, const Quality& q
   }
 
   const IVec2 size(destination.pixels.width, destination.pixels.height);
+  // The edge filter only reads the picture, so one on the screen is drawn there and copied: no second depth buffer.
+  if (quality.antiAliasing == AntiAliasing::EdgeFilter && !view.mirrored && !view.imageEffect &&
+      destination.texture == 0 && view.background.a == 1) {
+    _scenePass.Draw(list, view, quality, [&] { Bind(destination); });
+    _copies.Get({size.x, size.y}, size).Take({destination.pixels.x, destination.pixels.y});
+    Present(view, true, destination);
+    return;
+  }
+
   const bool multisampled = quality.antiAliasing == AntiAliasing::Multisampling;
   const SceneTarget& scratch = _scratches.Get({size.x, size.y, multisampled}, size, multisampled);
   _scenePass.Draw(list, view, quality, [&] {
@@ -61,6 +70,7 @@ void ViewPainter::Present(const View& view, bool filtersEdges, const Destination
 
 void ViewPainter::DropUnused() {
   _scratches.DropUnused();
+  _copies.DropUnused();
   _scenePass.DropUnused();
 }
 

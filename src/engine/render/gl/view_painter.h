@@ -33,6 +33,7 @@ private:
   VertexArrayName _noVertices;
   FramebufferName _textureFramebuffer;
   TargetCache<std::tuple<int, int, bool>, SceneTarget> _scratches;
+  TargetCache<std::pair<int, int>, ColorCopy> _copies;
 };
 
 }  // namespace hn::gl

@@ -43,7 +43,7 @@ Quat RotationOf(const Placing& placing) {
 MaterialRef MaterialFor(Material::Blend blend, const std::string& texture) {
   const bool opaque = blend == Material::Blend::Opaque;
   if (opaque && texture.empty()) return Material::Standard();
-  static AssetCache<MaterialRef> cache;
+  static AssetCache<MaterialRef> cache(HeldElsewhere<MaterialRef>);
   return cache.Get(fmt::format("{} {}", static_cast<int>(blend), texture), [&] {
     auto material = std::make_shared<Material>(opaque ? *Material::Standard() : *Material::Transparent(blend));
     material->lit = blend != Material::Blend::Additive;
