@@ -8,9 +8,10 @@ namespace hn {
 
 void Forklift_Controller::OnCreate() {
   _isMainMenuScene = Scenes().ActiveName() == "mainMenu";
+  _isTutorialScene = Scenes().ActiveName() == "0";
   steering.Create();
   forks.Create();
-  stats.ApplySavedUpgradeAndBonuses(_forkliftId, Scenes().ActiveName() == "0");
+  stats.ApplySavedUpgradeAndBonuses(_forkliftId, _isTutorialScene);
   WheelColliderApplier::ApplyProfile(drive._physicsProfile.get(), _rb, drive.axleInfos);
 }
 

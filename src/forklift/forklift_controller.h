@@ -78,6 +78,7 @@ private:
   Vec3 _widelkiStartPos{0};
   Quat _widelkiStartRot = kNoRotation;
   bool _isMainMenuScene = false;
+  bool _isTutorialScene = false;
 };
 
 }  // namespace hn

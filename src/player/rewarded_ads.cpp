@@ -25,7 +25,7 @@ void RewardedAds::InitializeAdsAndConsentIfNeeded() {
   Consent().UpdateConsentInfo(false, [this](const auto& error) { OnConsentInfoUpdated(error); });
 }
 
-void RewardedAds::StartAdsIfAllowed() {
+void RewardedAds::InitializeMobileAds() {
   if (!Consent().CanRequestAds() || std::exchange(_mobileAdsInitialized, true)) return;
   Ads().Start([this] { OnMobileAdsInitialized(); });
 }
@@ -78,7 +78,7 @@ void RewardedAds::OnConsentInfoUpdated(const std::optional<std::string>& error) 
 
 void RewardedAds::FinishConsentFlow() {
   _consentFlowFinished = true;
-  StartAdsIfAllowed();
+  InitializeMobileAds();
 }
 
 void RewardedAds::OnMobileAdsInitialized() {

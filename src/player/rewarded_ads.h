@@ -20,7 +20,7 @@ public:
   /// Asks for consent and starts the ads service. Only the first call of a run acts.
   void InitializeAdsAndConsentIfNeeded();
   /// Starts the ads service if consent allows it and it has not been started; call it when the consent has changed.
-  void StartAdsIfAllowed();
+  void InitializeMobileAds();
   bool ConsentFlowFinished() const { return _consentFlowFinished; }
   bool AdsSdkReady() const { return _adsSdkReady; }
 

@@ -37,13 +37,13 @@ public:
   /// Starts the gait of the current waypoint.
   void ContinueWalking();
   bool IsWalking() const { return !_gait.empty(); }
-  int CurrentWaypoint() const { return _cursor.index; }
+  int CurrentWaypoint() const { return _cursor._currentWaypoint; }
 
   void OnFirstFrame() override;
   void OnUpdate() override;
 
 private:
-  const walkPoint& Waypoint() const { return *_waypoints.at(_cursor.index); }
+  const walkPoint& Waypoint() const { return *_waypoints.at(_cursor._currentWaypoint); }
   void Arrive();
   void Leave();
   void SetGait(std::string_view flag);

@@ -13,7 +13,7 @@ constexpr float kTurnSpeed = 200;  // Degrees a second.
 void movingPallet::OnFixedStep() {
   if (!_pmb || _pmb->_waypoints.empty() || (_bumper && _bumper->IsBlocked())) return;
   const Vec3 position = Owner().Position();
-  const Vec3 target = _pmb->_waypoints.at(_cursor.index)->Position();
+  const Vec3 target = _pmb->_waypoints.at(_cursor._currentWaypoint)->Position();
   if (glm::distance(position, target) <= kReach) {
     _cursor = _cursor.Next(static_cast<int>(_pmb->_waypoints.size()), _pmb->_loop, _pmb->_pingpong).value_or(_cursor);
     return;

@@ -6,10 +6,11 @@
 namespace hn {
 
 std::optional<WaypointCursor> WaypointCursor::Next(int count, bool loop, bool pingpong) const {
-  const int step = goingBack ? -1 : 1;
-  if (index + step >= 0 && index + step < count) return WaypointCursor{index + step, goingBack};
+  const int step = _goingBack ? -1 : 1;
+  if (_currentWaypoint + step >= 0 && _currentWaypoint + step < count)
+    return WaypointCursor{_currentWaypoint + step, _goingBack};
   if (loop) return WaypointCursor{};
-  if (pingpong && count > 1) return WaypointCursor{index - step, !goingBack};
+  if (pingpong && count > 1) return WaypointCursor{_currentWaypoint - step, !_goingBack};
   return std::nullopt;
 }
 

@@ -8,8 +8,8 @@ namespace hn {
 
 /// A place in a list of waypoints, and the way along it.
 struct WaypointCursor {
-  int index = 0;
-  bool goingBack = false;
+  int _currentWaypoint = 0;
+  bool _goingBack = false;
 
   /// The place after this one among `count` waypoints; nothing at the end of an open route.
   std::optional<WaypointCursor> Next(int count, bool loop, bool pingpong) const;

@@ -70,14 +70,14 @@ bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, floa
   Vec2 from = position;
   std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
   for (int leg = 0; cursor && seconds > 0 && leg < 20; ++leg) {
-    const Vec2 to = route[cursor->index];
+    const Vec2 to = route[cursor->_currentWaypoint];
     // He turns half a metre short of each waypoint.
     const float length = std::max(glm::distance(from, to) - 0.5f, 0.01f);
     const Vec2 reached = Lerp(from, to, std::min(seconds * fastest / length, 1.0f));
     if (ComesWithin(footprint, pose, from, reached, radius + kStraying)) return true;
     seconds -= length / fastest;
     // How much of a pause that has begun is left, there is no telling.
-    if (leg > 0 || !IsStanding()) seconds -= reckless->_waypoints[cursor->index]->_walkPointWaitTime;
+    if (leg > 0 || !IsStanding()) seconds -= reckless->_waypoints[cursor->_currentWaypoint]->_walkPointWaitTime;
     from = to;
     cursor = cursor->Next(static_cast<int>(reckless->_waypoints.size()), reckless->_loop, reckless->_pingpong);
   }
