@@ -28,9 +28,9 @@ TEST_F(MissionsTest, APlayedLevelCompletesAMissionWhoseTokensBuyAPowerUpThatRuns
   Taps({"Button_BackToLicenseScreen", "Button_BackToHome"});
   EXPECT_THAT(VisibleLabels(), testing::Contains(testing::StartsWith("59:5")));
   App().Step(3590);
-  EXPECT_TRUE(Shows("RunningPowerUps/Magnet"));
+  EXPECT_TRUE(Shows("PowerUpGridHomeScreen/Magnet"));
   driver.Wait(10);
-  EXPECT_FALSE(Shows("RunningPowerUps/Magnet"));
+  EXPECT_FALSE(Shows("PowerUpGridHomeScreen/Magnet"));
   EXPECT_FALSE(Missions().powerUps.IsActive(POWERUP_MAGNET));
 }
 
@@ -43,6 +43,10 @@ TEST_F(MissionsTest, EachRewardIsPaidOnceAndTheNextDayBringsNewMissions) {
   EXPECT_FALSE(Shows("Mission_4/4"));
   Taps({"Mission_3/3", "Mission_4/4"});
   EXPECT_EQ(Tokens(), std::pair(900, 100));
+  const Object& banner = *Menu().licence.view._taskCompletedWidget;
+  EXPECT_TRUE(banner.IsActive());
+  driver.Wait(2);
+  EXPECT_FALSE(banner.IsActive()) << "The banner leaves by itself";
 
   Missions().ClaimWeeklyMission();  // The button still shows.
   Taps({"Button_ClaimWeekly"});

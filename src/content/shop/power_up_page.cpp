@@ -114,7 +114,7 @@ void AddDetail(Node stage, PowerUpShop& shop) {
 void BuildPowerUpShop(mainMenuManager& menu, Node page, const HomeSlots& home) {
   PowerUpShop& shop = menu.powerUps;
   Node grid = kit::Tiles(page, "PowerUps", 4).At(kLeft);
-  Node running = kit::Tiles(home.screen, "RunningPowerUps", 4, 14).At(kTop, 0, -160);
+  Node running = kit::Tiles(home.screen, "PowerUpGridHomeScreen", 4, 14).At(kTop, 0, -160);
   for (int index = 0; index < kPowerUpCount; ++index) {
     PowerUp& entry = AddEntry(grid, index);
     shop.view._powerUps[index] = entry;

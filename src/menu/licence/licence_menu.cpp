@@ -13,6 +13,11 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr Vec3 kBannerAbove{0, 300, 0};
+constexpr float kBannerSeconds = 0.2f;
+/// From the claim until the banner leaves.
+constexpr float kBannerShownSeconds = 1.5f;
+
 void Fill(const Mission& row, const MissionTask& task, int status, int done) {
   row.MakeAvailable(DescribeMission(task, status, done));
   if (status == kMissionCompleted) row.MakeCompleted();
@@ -119,16 +124,24 @@ void LicenceMenu::Pay(TokenReward reward) {
 }
 
 void LicenceMenu::TweenTaskCompletedWidgetIn() const {
-  constexpr Vec3 kAbove{0, 300, 0};
   Object& banner = *view._taskCompletedWidget;
   StopTweens(banner);
-  banner.SetLocalPosition(kAbove);
+  banner.SetLocalPosition(kBannerAbove);
   banner.SetActive(true);
   TweenSequence(banner)
-      .Then(TweenLocalPosition(banner, Vec3(0), 0.2f).Eased(Ease::InQuad))
-      .At(1.5f, TweenLocalPosition(banner, kAbove, 0.2f).Eased(Ease::InQuad))
-      .ThenWait(0.1f)
-      .ThenCall([&banner] { banner.SetActive(false); });
+      .Then(TweenLocalPosition(banner, Vec3(0), kBannerSeconds).Eased(Ease::InQuad))
+      .ThenWait(kBannerShownSeconds - kBannerSeconds)
+      .ThenCall([this] { TweenTaskCompletedWidgetOut(); });
 }
+
+void LicenceMenu::TweenTaskCompletedWidgetOut() const {
+  Object& banner = *view._taskCompletedWidget;
+  TweenSequence(banner)
+      .Then(TweenLocalPosition(banner, kBannerAbove, kBannerSeconds).Eased(Ease::InQuad))
+      .ThenWait(0.1f)
+      .ThenCall([this] { HideTaskCompletedWidget(); });
+}
+
+void LicenceMenu::HideTaskCompletedWidget() const { Hide(view._taskCompletedWidget); }
 
 }  // namespace hn

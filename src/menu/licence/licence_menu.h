@@ -48,6 +48,8 @@ private:
   void HideNewTaskPopup() const;
   void Pay(TokenReward reward);
   void TweenTaskCompletedWidgetIn() const;
+  void TweenTaskCompletedWidgetOut() const;
+  void HideTaskCompletedWidget() const;
 
   MenuContext& _menu;
   MenuCounters& _counters;

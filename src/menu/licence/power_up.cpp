@@ -13,7 +13,7 @@ bool PowerUp::CanAfford() const {
 }
 
 void PowerUp::Activate(const std::string& endTime) {
-  _endTime = ParseDateTime(endTime);
+  _timeLeft = ParseDateTime(endTime);
   _activeLabel->SetKey(IsActive() ? "PowerUp_Active" : "PowerUp_NotActive");
   SetShown(_activeBG, IsActive());
   CountDown();
@@ -23,14 +23,23 @@ void PowerUp::Deactivate() { Activate(""); }
 
 void PowerUp::ShowPrice() const {
   _priceLabel->SetText(std::to_string(Price));
-  SetShown(_canBuyBG, CanAfford());
-  SetShown(_cantBuyBG, !CanAfford());
+  CanAfford() ? SetCanBuy() : SetCantBuy();
+}
+
+void PowerUp::SetCanBuy() const {
+  Show(_canBuyBG);
+  Hide(_cantBuyBG);
+}
+
+void PowerUp::SetCantBuy() const {
+  Hide(_canBuyBG);
+  Show(_cantBuyBG);
 }
 
 void PowerUp::CountDown() {
-  if (!_endTime) return;
+  if (!_timeLeft) return;
   // The current second has begun, so an hour starts at 59:59.
-  const std::chrono::seconds left = *_endTime - LocalNow() - 1s;
+  const std::chrono::seconds left = *_timeLeft - LocalNow() - 1s;
   if (left < 0s) {
     Deactivate();
     return onEnded();

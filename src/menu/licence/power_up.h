@@ -32,7 +32,7 @@ public:
   Event<> onEnded;
 
   int Index() const { return NumberInName(Owner()); }
-  bool IsActive() const { return _endTime.has_value(); }
+  bool IsActive() const { return _timeLeft.has_value(); }
   bool CanAfford() const;
 
   /// Shows it as running until then; as off if the text is no time.
@@ -40,13 +40,18 @@ public:
   void Deactivate();
   void Select() const { Show(_selectedState); }
   void Deselect() const { Hide(_selectedState); }
+  /// With the look of whether the player can pay it.
   void ShowPrice() const;
 
   /// Updates the two timers, and ends it when its time has come.
   void CountDown();
 
 private:
-  std::optional<std::chrono::local_seconds> _endTime;
+  void SetCanBuy() const;
+  void SetCantBuy() const;
+
+  /// When it ends; empty while it is off.
+  std::optional<std::chrono::local_seconds> _timeLeft;
 };
 
 /// Drives an entry's countdown from an object that stays active, since the home screen shows it too.

@@ -50,7 +50,7 @@ public:
   void SelectWarehouseAndOpen(int warehouse);
   void StartLevel();
 
-  /// Also shows the total, and records it in the player data.
+  /// Also shows it, as a share of all the stars there are.
   int GetCurrentTotalStars();
   bool IsWarehouseOpen(int warehouse) const;
 

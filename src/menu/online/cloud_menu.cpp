@@ -41,27 +41,34 @@ void CloudMenu::OnSyncButtonPressed() {
 
 void CloudMenu::OnSaveToCloudButtonPressed() {
   SignInThen("Cloud_Connecting", [this] {
-    Cloud().SaveCurrentLocalToCloud(WhileOpen([this] { ShowCloudToast("Cloud_ProgressSaved"); }),
+    Cloud().SaveCurrentLocalToCloud(WhileOpen([this] {
+                                      RefreshUiAfterCloudAction(false);
+                                      ShowCloudToast("Cloud_ProgressSaved");
+                                    }),
                                     WhileOpen([this](const std::string& error) { ShowCloudError(error); }));
   });
 }
 
 void CloudMenu::OnLoadFromCloudButtonPressed() const {
   PlayMenuClick();
-  Show(view._loadConfirmationPopup);
+  ShowCloudConfirmLoadPopup();
 }
 
 void CloudMenu::OnLoadFromCloud_Yes() {
-  Hide(view._loadConfirmationPopup);
+  HideCloudConfirmLoadPopup();
   SignInThen("Cloud_LoadingFromCloud", [this] {
-    Cloud().LoadCloudIntoLocal(WhileOpen([this] { ShowCloudToast("Cloud_ProgressLoaded"); }),
+    // The load itself has the menu rebuilt.
+    Cloud().LoadCloudIntoLocal(WhileOpen([this] {
+                                 RefreshUiAfterCloudAction(false);
+                                 ShowCloudToast("Cloud_ProgressLoaded");
+                               }),
                                WhileOpen([this](const std::string& error) { ShowCloudError(error); }));
   });
 }
 
 void CloudMenu::OnLoadFromCloud_No() const {
   PlayMenuClick();
-  Hide(view._loadConfirmationPopup);
+  HideCloudConfirmLoadPopup();
 }
 
 void CloudMenu::SignInThen(const char* busyKey, std::function<void()> next) {
@@ -77,14 +84,25 @@ void CloudMenu::ShowSyncResult(const CloudSyncResult& result, const std::string&
   // The local save was kept for want of an answer, which is not the same as being up to date.
   if (!error.empty()) return ShowCloudError(error);
 
-  if (result.Action == CloudSyncAction::DownloadedCloudToLocal) {
-    Player().wallet.SetPreviousExperienceAfterUpdate();
-    Player().OnPlayerDataReloaded();
-    return ShowCloudToast("Cloud_ProgressLoaded");
-  }
+  const bool downloaded = result.Action == CloudSyncAction::DownloadedCloudToLocal;
+  RefreshUiAfterCloudAction(downloaded);
+  if (downloaded) return ShowCloudToast("Cloud_ProgressLoaded");
   ShowCloudToast(result.Action == CloudSyncAction::UploadedLocalToCloud ? "Cloud_ProgressSaved"
                                                                         : "Cloud_ProgressUpToDate");
 }
+
+void CloudMenu::RefreshUiAfterCloudAction(bool dataChanged) const {
+  HideCloudBusy();
+  RefreshCloudUI();
+  SetSyncButtonActive(true);
+  if (!dataChanged) return;
+  Player().wallet.SetPreviousExperienceAfterUpdate();
+  Player().OnPlayerDataReloaded();
+}
+
+void CloudMenu::ShowCloudConfirmLoadPopup() const { Show(view._loadConfirmationPopup); }
+
+void CloudMenu::HideCloudConfirmLoadPopup() const { Hide(view._loadConfirmationPopup); }
 
 void CloudMenu::SetSyncButtonActive(bool active) const {
   SetAllShown(view._syncReadyButtons, active);
@@ -109,9 +127,6 @@ void CloudMenu::ShowCloudError(const std::string& text) const {
 }
 
 void CloudMenu::ShowCloudToast(const char* key) const {
-  HideCloudBusy();
-  RefreshCloudUI();
-  SetSyncButtonActive(true);
   view._cloudToastLabel->SetKey(key);
   Show(view._cloudToast);
   RewindTweens("CloudToast_Hide");

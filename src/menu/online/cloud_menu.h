@@ -50,6 +50,10 @@ private:
 
   void SignInThen(const char* busyKey, std::function<void()> next);
   void ShowSyncResult(const CloudSyncResult& result, const std::string& error) const;
+  /// `dataChanged`: a download that the player data has not announced, so the whole menu is rebuilt here.
+  void RefreshUiAfterCloudAction(bool dataChanged) const;
+  void ShowCloudConfirmLoadPopup() const;
+  void HideCloudConfirmLoadPopup() const;
   void SetSyncButtonActive(bool active) const;
   void ShowCloudBusy(const char* key) const;
   void HideCloudBusy() const;
