@@ -183,5 +183,23 @@ TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
   EXPECT_TRUE(Shows("Paints/5/Tag"));
 }
 
+TEST_F(ShopTest, ATraitsNameTakesTheColourOfItsClassOnceUnlocked) {
+  // Operator 12's traits are common and rare, operator 14's epic and unique; operator 20 is not bought.
+  LaunchHome([] {
+    for (int local : {12, 14}) Player().items.ChangeUnlockData(kOperators.Id(local), kItemBought + 100);
+  });
+  OperatorStatsPanel& stats = Menu().shop.operatorStats;
+  const OperatorStatsPanel::View& view = stats.view;
+  const auto colours = [&](int local) {
+    stats.UpdateOperatorStatsPanel(local);
+    return std::pair{view._traitNameLabel_1->color, view._traitNameLabel_2->color};
+  };
+  EXPECT_EQ(colours(12), std::pair(view._colorGreen, view._colorRare));
+  EXPECT_EQ(colours(14), std::pair(view._colorEpic, view._colorUnique));
+  EXPECT_EQ(colours(20), std::pair(view._colorLocked, view._colorLocked));
+  EXPECT_NE(view._colorRare, view._colorEpic);
+  EXPECT_NE(view._colorEpic, view._colorUnique);
+}
+
 }  // namespace
 }  // namespace hn

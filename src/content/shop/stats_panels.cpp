@@ -22,7 +22,8 @@ Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::st
   plate.Prepare<PositionTween>("StatsSetVisible_" + kind, kFolded, Vec3(0), 0.3f);
   plate.Prepare<PositionTween>("StatsSetHidden_" + kind, Vec3(0), kFolded, 0.3f);
   frame.nameLabel = kit::Text(plate, "", theme::kHeading).Size(274, 62).At(kTopLeft, 28, -18).Align(kLeft);
-  frame.levelLabel = kit::Text(plate, "", theme::kStrong).FontSize(32).Size(274, 44).At(kTopLeft, 28, -80).Align(kLeft);
+  frame._upgradeLevelLabel =
+      kit::Text(plate, "", theme::kStrong).FontSize(32).Size(274, 44).At(kTopLeft, 28, -80).Align(kLeft);
   frame.toggleButton =
       kit::IconButton(place, "Button_Stats", "chart-bar").At(kTopRight, -12, -14).OnClick([&shop, toggle] {
         (shop.*toggle)();
@@ -31,10 +32,10 @@ Node AddFrame(Node page, ShopMenu& shop, StatsPanel::Frame& frame, const std::st
   const PriceButton upgrade = AddPriceButton(page, "Button_Upgrade", "Shop_Upgrade", kit::art::Cash());
   upgrade.root.At(kBottomRight, -theme::kMargin, theme::kMargin).OnClick([&shop] { shop.TryUpgradeSelected(); });
   kit::PadHint(upgrade.root.Bind("ButtonNorth"), "Y");
-  frame.upgradeButtonRoot = upgrade.root;
-  frame.upgradeButtonEnoughMoney = upgrade.ready;
-  frame.upgradeButtonNotEnoughMoney = upgrade.notReady;
-  frame.upgradePriceLabel = upgrade.price;
+  frame._upgradeButtonRoot = upgrade.root;
+  frame._upgradeButtonEnoughMoney = upgrade.ready;
+  frame._upgradeButtonNotEnoughMoney = upgrade.notReady;
+  frame._upgradePriceLabel = upgrade.price;
   return kit::Column(plate, "Rows", 12).At(kTop, 0, -kHeadHeight);
 }
 
@@ -67,11 +68,17 @@ void BuildForkliftStats(ShopMenu& shop, Node page) {
   stats.STAR_DISABLED = theme::kCard;
   Node rows = AddFrame(page, shop, stats.frame, "Forklift", &ShopMenu::ToggleForkliftStats);
 
-  const std::pair<std::string, const char*> kParts[] = {
-      {"Engine", "engine"}, {"Tires", "steering"}, {"Hydraulics", "gauge"}};
-  for (int index = 0; const auto& [name, icon] : kParts) {
+  struct StarRow {
+    std::string name;
+    const char* icon;
+    Handle<Object> ForkliftStatsPanel::View::*grid;
+  };
+  const StarRow kRows[] = {{"Engine", "engine", &ForkliftStatsPanel::View::_engineStarsGrid},
+                           {"Tires", "steering", &ForkliftStatsPanel::View::_tiresStarsGrid},
+                           {"Hydraulics", "gauge", &ForkliftStatsPanel::View::_hydraulicsStarsGrid}};
+  for (const auto& [name, icon, grid] : kRows) {
     Node row = AddRow(rows, name, Picture::Icon(icon, theme::kYellow), "Stats_" + name, 132);
-    stats.view._forklifStatsStarsContainers.push_back(stats.view.starGrids[index++] = AddStarRow(row));
+    stats.view._forklifStatsStarsContainers.push_back(stats.view.*grid = AddStarRow(row));
     Node help = kit::Text(row, "Stats_" + name + "_Help").Named("Help").FontSize(24).Tint(theme::kMuted);
     stats.view._forklifStatsHelpPopups.push_back(help.Fill(18, 56, 14, 8).Align(kLeft).Hidden());
   }
@@ -82,9 +89,11 @@ void BuildForkliftStats(ShopMenu& shop, Node page) {
 
 void BuildOperatorStats(ShopMenu& shop, Node page) {
   OperatorStatsPanel::View& view = shop.operatorStats.view;
-  std::ranges::transform(theme::kRarities, view.classColors.begin(),
-                         [](Color color) { return Lerp(color, kWhite, 0.35f); });
-  view.classColors[static_cast<int>(Rarity::Common)] = kWhite;
+  const auto pale = [](Rarity rarity) { return Lerp(theme::kRarities[static_cast<int>(rarity)], kWhite, 0.35f); };
+  view._colorGreen = kWhite;
+  view._colorRare = pale(Rarity::Rare);
+  view._colorEpic = pale(Rarity::Epic);
+  view._colorUnique = pale(Rarity::Unique);
   view._colorLocked = view._colorGrey = theme::kDisabled;
   Node rows = AddFrame(page, shop, shop.operatorStats.frame, "Operator", &ShopMenu::ToggleOperatorStats);
 
@@ -109,15 +118,17 @@ void BuildOperatorStats(ShopMenu& shop, Node page) {
       kit::Bar(bonus, "Tier").Tint(theme::kCard).Size(kRowWidth - 32, 26).At(kBottom, 0, 16);
 
   Node traits = AddRow(rows, "Traits", Picture::Icon("flash", theme::kYellow), "Stats_Traits", 350);
-  for (float y = -66; OperatorStatsPanel::TraitLabels & labels : view.traits) {
-    labels.name =
-        kit::Text(traits, "", theme::kStrong).FontSize(32).Size(kRowWidth - 36, 44).At(kTop, 0, y).Align(kLeft);
-    labels.description = kit::Text(traits, "")
-                             .FontSize(25)
-                             .Tint(theme::kMuted)
-                             .Size(kRowWidth - 36, 92)
-                             .At(kTop, 0, y - 44)
-                             .Align(kTopLeft);
+  const std::pair<Handle<Label>*, Handle<Label>*> kTraits[] = {
+      {&view._traitNameLabel_1, &view._traitDescriptionLabel_1},
+      {&view._traitNameLabel_2, &view._traitDescriptionLabel_2}};
+  for (float y = -66; const auto& [name, description] : kTraits) {
+    *name = kit::Text(traits, "", theme::kStrong).FontSize(32).Size(kRowWidth - 36, 44).At(kTop, 0, y).Align(kLeft);
+    *description = kit::Text(traits, "")
+                       .FontSize(25)
+                       .Tint(theme::kMuted)
+                       .Size(kRowWidth - 36, 92)
+                       .At(kTop, 0, y - 44)
+                       .Align(kTopLeft);
     y -= 140;
   }
 }

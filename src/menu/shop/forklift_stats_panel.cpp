@@ -11,7 +11,7 @@ void ForkliftStatsPanel::UpdateForkliftStatsPanel(int forkliftId) const {
   const UpgradeState state = StateOf(forkliftId);
   const bool affordable = ShowUpgradeButton(forkliftId);
   frame.nameLabel->SetKey(fmt::format("Forklift{}NameLabel", forkliftId));
-  frame.levelLabel->SetText(
+  frame._upgradeLevelLabel->SetText(
       state.bought ? fmt::format("[FFFFFF]{} [FFCF30]{}/{}[-]", Localize("LevelLabel"), state.tier, state.cap)
                    : Localize("ForkliftLabel"));
 
@@ -19,8 +19,9 @@ void ForkliftStatsPanel::UpdateForkliftStatsPanel(int forkliftId) const {
   const ForkliftStars caps = GetStarCaps(rarity);
   const ForkliftStars current = GetEarnedStarsForTier(rarity, state.tier);
   const ForkliftStars preview = GetEarnedStarsForTier(rarity, state.tier + state.CanUpgrade());
+  const std::array grids{view._engineStarsGrid, view._tiresStarsGrid, view._hydraulicsStarsGrid};
   for (std::size_t row = 0; row < caps.size(); ++row) {
-    ApplyStarsToGridPreview(*view.starGrids[row], caps[row], current[row], preview[row], affordable);
+    ApplyStarsToGridPreview(*grids[row], caps[row], current[row], preview[row], affordable);
   }
 }
 

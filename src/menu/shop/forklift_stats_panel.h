@@ -10,8 +10,10 @@ namespace hn {
 class ForkliftStatsPanel final : public StatsPanel {
 public:
   struct View {
-    /// Engine, tires and hydraulics. Each child is a star with the sprites "Fill" and "Outline" as its children.
-    std::array<Handle<Object>, 3> starGrids;
+    // Each child is a star with the sprites "Fill" and "Outline" as its children.
+    Handle<Object> _engineStarsGrid;
+    Handle<Object> _tiresStarsGrid;
+    Handle<Object> _hydraulicsStarsGrid;
     Objects _forklifStatsHelpPopups;
     Objects _forklifStatsStarsContainers;
   } view;

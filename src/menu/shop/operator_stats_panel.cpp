@@ -12,9 +12,9 @@ void OperatorStatsPanel::UpdateOperatorStatsPanel(int operatorId) const {
 
   ShowUpgradeButton(operatorId);
   frame.nameLabel->SetKey(fmt::format("Driver{}NameLabel", operatorId));
-  frame.levelLabel->SetText(state.bought
-                                ? fmt::format("{} [FFCF30]{}/{}", Localize("LevelLabel"), state.tier, state.cap)
-                                : Localize("DriverLabel"));
+  frame._upgradeLevelLabel->SetText(state.bought
+                                        ? fmt::format("{} [FFCF30]{}/{}", Localize("LevelLabel"), state.tier, state.cap)
+                                        : Localize("DriverLabel"));
 
   const float factor = CashFactorPerTier(GetOperatorRarity(operatorId));
   const auto tier = static_cast<float>(state.tier);
@@ -24,24 +24,33 @@ void OperatorStatsPanel::UpdateOperatorStatsPanel(int operatorId) const {
   view._upgradeOperatorPlusPerLevel->Owner().SetActive(!state.IsMaxed());
 
   const auto [first, second] = TraitsOf(operatorId);
-  ShowTrait(view.traits[0], first, state.tier);
-  ShowTrait(view.traits[1], second, state.tier);
-  if (first.id == 0) view.traits[0].name->SetKey("Stats_Operator_SpecialTraitsNone");
+  ShowTrait(*view._traitNameLabel_1, *view._traitDescriptionLabel_1, first, state.tier);
+  ShowTrait(*view._traitNameLabel_2, *view._traitDescriptionLabel_2, second, state.tier);
+  if (first.id == 0) view._traitNameLabel_1->SetKey("Stats_Operator_SpecialTraitsNone");
 }
 
-void OperatorStatsPanel::ShowTrait(const TraitLabels& labels, OperatorTrait trait, int tier) const {
+void OperatorStatsPanel::ShowTrait(Label& name, Label& description, OperatorTrait trait, int tier) const {
   if (trait.id == 0) {
-    labels.name->color = view._colorGrey;
-    labels.name->SetText("");
-    labels.description->SetText("");
+    name.color = view._colorGrey;
+    name.SetText("");
+    description.SetText("");
   } else if (tier < trait.unlockTier) {
-    labels.name->color = view._colorLocked;
-    labels.name->SetKey("LockedLabel");
-    labels.description->SetText(Localize("UpgradeOperatorLevelToUnlock", trait.unlockTier));
+    name.color = view._colorLocked;
+    name.SetKey("LockedLabel");
+    description.SetText(Localize("UpgradeOperatorLevelToUnlock", trait.unlockTier));
   } else {
-    labels.name->color = view.classColors[static_cast<int>(TraitClass(trait.id))];
-    labels.name->SetKey(fmt::format("Stats_Operator_Trait_{}", trait.id));
-    labels.description->SetKey(fmt::format("Stats_Operator_Trait_Description_{}", trait.id));
+    name.color = ClassColor(trait.id);
+    name.SetKey(fmt::format("Stats_Operator_Trait_{}", trait.id));
+    description.SetKey(fmt::format("Stats_Operator_Trait_Description_{}", trait.id));
+  }
+}
+
+const Color& OperatorStatsPanel::ClassColor(int traitId) const {
+  switch (TraitClass(traitId)) {
+    case Rarity::Rare: return view._colorRare;
+    case Rarity::Epic: return view._colorEpic;
+    case Rarity::Unique: return view._colorUnique;
+    default: return view._colorGreen;
   }
 }
 

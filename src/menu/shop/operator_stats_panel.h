@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/ui/sprite.h"
 #include "menu/shop/operator_rules.h"
 #include "menu/shop/stats_panel.h"
@@ -12,19 +10,20 @@ namespace hn {
 /// shows the one in use again before any level can start.
 class OperatorStatsPanel final : public StatsPanel {
 public:
-  struct TraitLabels {
-    Handle<Label> name;
-    Handle<Label> description;
-  };
-
   struct View {
     Handle<Label> _upgradeOperatorPlusPerLevel;
     Handle<Label> _cashBonusStatValue;
     Handle<ProgressBar> _cashBonusStatProgressBar;
-    std::array<TraitLabels, 2> traits;
+    Handle<Label> _traitNameLabel_1;
+    Handle<Label> _traitDescriptionLabel_1;
+    Handle<Label> _traitNameLabel_2;
+    Handle<Label> _traitDescriptionLabel_2;
 
-    /// Of a trait's name, by its class.
-    std::array<Color, kRarityCount> classColors;
+    /// Of a trait's name, by its class: common, rare, epic and unique.
+    Color _colorGreen;
+    Color _colorRare;
+    Color _colorEpic;
+    Color _colorUnique;
     Color _colorLocked;
     Color _colorGrey;
   } view;
@@ -40,7 +39,8 @@ private:
   int MaxTier(int local) const override { return tuning.GetOperatorMaxTier(local); }
   int PriceOfTier(int local, int tier) const override { return tuning.GetOperatorUpgradePrice(local, tier); }
 
-  void ShowTrait(const TraitLabels& labels, OperatorTrait trait, int tier) const;
+  void ShowTrait(Label& name, Label& description, OperatorTrait trait, int tier) const;
+  const Color& ClassColor(int traitId) const;
 };
 
 }  // namespace hn

@@ -43,10 +43,10 @@ UpgradeState StatsPanel::StateOf(int local) const {
 bool StatsPanel::ShowUpgradeButton(int local) const {
   const std::optional<int> price = NextPrice(local);
   const bool affordable = price && Player().wallet.playerCash >= *price;
-  SetShown(frame.upgradeButtonRoot, price.has_value());
-  SetShown(frame.upgradeButtonEnoughMoney, affordable);
-  SetShown(frame.upgradeButtonNotEnoughMoney, !affordable);
-  frame.upgradePriceLabel->SetText(NumberText(price.value_or(0)));
+  SetShown(frame._upgradeButtonRoot, price.has_value());
+  SetShown(frame._upgradeButtonEnoughMoney, affordable);
+  SetShown(frame._upgradeButtonNotEnoughMoney, !affordable);
+  frame._upgradePriceLabel->SetText(NumberText(price.value_or(0)));
   return affordable;
 }
 

@@ -15,12 +15,12 @@ public:
   struct Frame {
     Handle<Object> toggleButton;
     Handle<Label> nameLabel;
-    Handle<Label> levelLabel;
+    Handle<Label> _upgradeLevelLabel;
 
-    Handle<Object> upgradeButtonRoot;
-    Handle<Object> upgradeButtonEnoughMoney;
-    Handle<Object> upgradeButtonNotEnoughMoney;
-    Handle<Label> upgradePriceLabel;
+    Handle<Object> _upgradeButtonRoot;
+    Handle<Object> _upgradeButtonEnoughMoney;
+    Handle<Object> _upgradeButtonNotEnoughMoney;
+    Handle<Label> _upgradePriceLabel;
   } frame;
 
   virtual ~StatsPanel() = default;
