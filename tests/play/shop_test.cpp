@@ -118,7 +118,7 @@ TEST_F(ShopTest, AnAdUnlocksAnItemOfEachKindAndItsBuyButtonLooksAtTheRightBalanc
     TapWhenShown("Button_CollectAdReward");
     Await("Button_Buy");
     EXPECT_EQ(UnlockValue(ItemsOf(KindOf(each.category)), each.local), kItemUnlocked);
-    EXPECT_EQ(shelf.view.buyButton->IsSelected(), each.affordable);
+    EXPECT_EQ(shelf.view._buyButton->IsSelected(), each.affordable);
     EXPECT_FALSE(Shows("Button_UnlockByAd"));
   }
 }

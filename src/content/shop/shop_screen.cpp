@@ -80,7 +80,7 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   const bool forLetters = shelf.category == ShopCategory::Decal;
   const PriceButton buy =
       AddPriceButton(offers, "Button_Buy", "Shop_Buy", forLetters ? kit::art::Letters() : kit::art::Cash());
-  shelf.view.buyButton = buy.root.OnClick([&menu, &shelf] { (menu.shop.*PageOf(shelf).buy)(); });
+  shelf.view._buyButton = buy.root.OnClick([&menu, &shelf] { (menu.shop.*PageOf(shelf).buy)(); });
   shelf.view.buyPriceLabel = buy.price;
 
   shelf.view.chooseButton = kit::MainButton(offers, "Button_Choose", "Shop_Choose", "check").Fill().OnClick([&menu] {
@@ -90,7 +90,7 @@ void AddOffers(Node page, mainMenuManager& menu, ShopShelf& shelf, float rightMa
   Node ad = AddAdButton(offers, "Button_UnlockByAd", "WatchAdToUnlock");
   ad.At((rightMargin - theme::kMargin) / 2, 0);  // A locked item has no statistics beside it.
   ad.Get<mainMenuButton>()._WatchAdStatus = ad;
-  shelf.view.unlockByWatchingAdButton = ad.OnClick([&menu, &shelf] { (menu.ads.*PageOf(shelf).watchAd)(); });
+  shelf.view._unlockByWatchingAdButton = ad.OnClick([&menu, &shelf] { (menu.ads.*PageOf(shelf).watchAd)(); });
 
   for (Object* button : offers->Children()) kit::PadHint(Node(*button).Bind("ButtonWest"), "X");
 }

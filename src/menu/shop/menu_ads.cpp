@@ -115,7 +115,7 @@ void MenuAds::UpdateAdButtonsSelection(bool rewardedReady) {
   if (std::exchange(_lastRewardedReady, rewardedReady) == rewardedReady) return;
   SetSelectIfActive(view._btnGetCash, rewardedReady);
   SetSelectIfActive(view._btnGetLetters, rewardedReady);
-  for (const ShopShelf& shelf : _shop.shelves) SetSelectIfActive(shelf.view.unlockByWatchingAdButton, rewardedReady);
+  for (const ShopShelf& shelf : _shop.shelves) SetSelectIfActive(shelf.view._unlockByWatchingAdButton, rewardedReady);
 }
 
 void MenuAds::SetSelectIfActive(mainMenuButton* button, bool selected) {

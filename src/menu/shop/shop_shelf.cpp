@@ -68,11 +68,11 @@ void ShopShelf::Highlight(const shopItem* tile) const {
 
 void ShopShelf::ShowOffer(const shopItem* tile) const {
   const int unlockValue = tile ? UnlockValue(*tile) : kItemLocked;
-  view.unlockByWatchingAdButton->Owner().SetActive(tile && unlockValue == kItemLocked);
-  view.buyButton->Owner().SetActive(unlockValue == kItemUnlocked);
+  view._unlockByWatchingAdButton->Owner().SetActive(tile && unlockValue == kItemLocked);
+  view._buyButton->Owner().SetActive(unlockValue == kItemUnlocked);
   view.chooseButton->SetActive(unlockValue >= kItemBought && !tile->_used);
   if (unlockValue != kItemUnlocked) return;
-  _looks.SetSelected(view.buyButton, CanAfford(*tile));
+  _looks.SetSelected(view._buyButton, CanAfford(*tile));
   view.buyPriceLabel->SetText(NumberText(tile->_price));
 }
 

@@ -24,11 +24,11 @@ public:
     Handle<Label> totalUnlocked;
 
     /// Selected while the player can pay.
-    Handle<mainMenuButton> buyButton;
+    Handle<mainMenuButton> _buyButton;
     Handle<Label> buyPriceLabel;
     Handle<Object> chooseButton;
     /// Selected while an ad is ready.
-    Handle<mainMenuButton> unlockByWatchingAdButton;
+    Handle<mainMenuButton> _unlockByWatchingAdButton;
   } view;
 
   const ShopCategory category;
