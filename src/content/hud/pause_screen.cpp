@@ -9,9 +9,9 @@ Node AddPausePanel(Node screen, UIManager& ui) {
   Node panel = Group(screen, "PausePanel");
   PopupParts info = TitledWindow(panel, "Briefing", "", {1060, 720}, theme::kSlate);
   info.window.At(-270, -20);
-  ui.pause.view.briefing = AddBriefing(info.body.Fill(48, 84, 48, 48), info.title);
+  ui.pause.view.briefing = AddBriefing(info.body.Fill(48, 84, 48, 48), info.title, ChallengeScreen::Pause);
 
-  Node buttons = Column(panel, "PauseButtons", 18).At(560, -10);
+  Node buttons = Column(panel, "_pauseButtonsGrid", 18).At(560, -10);
   buttons.Prepare<AlphaTween>("TweenPause_IN", 0.0f, 1.0f, 0.25f);
   Text(buttons, "Hud_Paused", theme::kTitle).Size(480, 90);
   const auto add = [&](Node button, void (PauseScreen::*action)()) {

@@ -36,10 +36,13 @@ std::function<void()> Call(Collaborator& collaborator, Method method) {
   return [&collaborator, method] { (collaborator.*method)(); };
 }
 
+/// The screens that list a level's challenges. Each list's parts are named after its screen.
+enum class ChallengeScreen { Start, Pause, End };
+
 /// Six rows that span `parent`, under a heading with their count.
-ChallengeList AddChallengeList(kit::Node parent);
+ChallengeList AddChallengeList(kit::Node parent, ChallengeScreen screen);
 /// Fills `parent`, and names the level in `title`.
-LevelBriefing AddBriefing(kit::Node parent, kit::Node title);
+LevelBriefing AddBriefing(kit::Node parent, kit::Node title, ChallengeScreen screen);
 /// Sparks that fly `reach` from the centre of `parent`, `delay` seconds after each time it is shown.
 kit::Node AddSparks(kit::Node parent, int count, float reach, float delay);
 /// A button with a look in `color` for when it can be used, and a grey one.

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "content/hud/screens.h"
@@ -17,6 +18,39 @@ struct Grade {
   const char* key;
   Color color;
 };
+
+/// What the parts of one screen's list are called. The icons and tags go by the group of their slot; the slot that
+/// every difficulty opens keeps plain names.
+struct ListNames {
+  const char* count;
+  const char* labels;
+  const char* normalIcons;
+  const char* hardIcons;
+  const char* normalTags;
+  const char* hardTags;
+};
+
+// By `ChallengeScreen`.
+constexpr std::array<ListNames, 3> kListNames{{
+    {.count = "_challengesCountOnStartScreen",
+     .labels = "_challengesNamesLabelsOnStart",
+     .normalIcons = "_normalChallengesIconsStartScreen",
+     .hardIcons = "_hardChallengesIconsStartScreen",
+     .normalTags = "_normalChall",
+     .hardTags = "_hardChall"},
+    {.count = "_challengesCountOnPauseScreen",
+     .labels = "_challengesNamesLabelsOnPause",
+     .normalIcons = "_normalChallengesIconsOnPause",
+     .hardIcons = "_hardChallengesIconsOnPause",
+     .normalTags = "_normalChallengesOnPause",
+     .hardTags = "_hardChallengesOnPause"},
+    {.count = "_challengesCountOnEndScreen",
+     .labels = "_challengesNamesLabels",
+     .normalIcons = "_normalChallengesIconsEndScreen",
+     .hardIcons = "_hardChallengesIconsEndScreen",
+     .normalTags = "_normalChall",
+     .hardTags = "_hardChall"},
+}};
 
 Grade GradeOf(Difficulty difficulty) {
   if (difficulty == Difficulty::Easy) return {"EasyLabel", theme::kGreen};
@@ -45,7 +79,8 @@ Picture EmblemOf(const ActiveLevel& level) {
 
 }  // namespace
 
-ChallengeList AddChallengeList(Node parent) {
+ChallengeList AddChallengeList(Node parent, ChallengeScreen screen) {
+  const ListNames& names = kListNames[static_cast<size_t>(screen)];
   ChallengeList list{.seasonalIcons = {Picture::Icon("trophy"), Picture::Icon("snowflake"), Picture::Icon("flower"),
                                        Picture::Icon("white-balance-sunny"), Picture::Icon("ghost")},
                      .doneSprite = Picture::Icon("check-circle"),
@@ -55,22 +90,34 @@ ChallengeList AddChallengeList(Node parent) {
                      .doneIconColor = theme::kGreen};
   Node heading = IconText(parent, Picture::Icon("trophy", theme::kYellow), "ChallengesLabel", theme::kStrong, 300);
   heading.At(kTopLeft, 14, 0);
-  list.count = Text(parent, "", theme::kHeading).FontSize(40).Size(110, 54).At(kTopRight, -14, 0).Align(kRight);
+  list.count = Text(parent, "", theme::kHeading)
+                   .FontSize(40)
+                   .Size(110, 54)
+                   .At(kTopRight, -14, 0)
+                   .Align(kRight)
+                   .Named(names.count);
 
   for (const ChallengeSlot slot : kChallengeSlots) {
     const int index = static_cast<int>(slot);
-    const Grade grade = GradeOf(RuleOf(slot).needs);
+    const Difficulty needs = RuleOf(slot).needs;
+    const Grade grade = GradeOf(needs);
     Node row = Well(parent, "Challenge").Radius(18).Size(0, kRowHeight).FillX();
     row.At(kTop, 0, -kListHeading - static_cast<float>(index) * (kRowHeight + kRowGap));
     Node tag = Surface(row, "Tag", grade.color, {.radius = theme::kRound}).Size(140, 40).At(kRight, -14, 0);
     Text(tag, grade.key, theme::kButtonText).FontSize(22).Fill(10, 2, 10, 2).Tint(theme::kInk);
-    list.rows[index] = {Text(row, "", theme::kStrong).FontSize(32).Fill(76, 4, 166, 4).Align(kLeft),
-                        Icon(row, "trophy", 42, grade.color).At(kLeft, 18, 0), tag};
+    Node name = Text(row, "", theme::kStrong).FontSize(32).Fill(76, 4, 166, 4).Align(kLeft).Named(names.labels);
+    Node icon = Icon(row, "trophy", 42, grade.color).At(kLeft, 18, 0);
+    if (needs != Difficulty::Easy) {
+      const bool hard = needs == Difficulty::Hard;
+      icon.Named(hard ? names.hardIcons : names.normalIcons);
+      tag.Named(hard ? names.hardTags : names.normalTags);
+    }
+    list.rows[index] = {name, icon, tag};
   }
   return list;
 }
 
-LevelBriefing AddBriefing(Node parent, Node title) {
+LevelBriefing AddBriefing(Node parent, Node title, ChallengeScreen screen) {
   LevelBriefing briefing{.levelName = title, .emblemOf = EmblemOf};
   for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
     briefing.difficultyColors[static_cast<int>(difficulty)] = GradeOf(difficulty).color;
@@ -79,7 +126,7 @@ LevelBriefing AddBriefing(Node parent, Node title) {
 
   Node challenges = Group(parent, "Challenges").Fill(0, 52, 0, 0);
   briefing.challengeContainer = challenges;
-  briefing.challenges = AddChallengeList(challenges);
+  briefing.challenges = AddChallengeList(challenges, screen);
   briefing.difficulty =
       Text(challenges, "", theme::kButtonText).FontSize(30).Size(260, 54).At(kTopRight, -130, 0).Align(kRight);
 

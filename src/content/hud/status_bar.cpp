@@ -1,3 +1,6 @@
+#include <cctype>
+#include <string>
+
 #include "content/hud/screens.h"
 #include "hud/rules/letters.h"
 
@@ -19,9 +22,11 @@ LetterTracker::Word AddWord(Node letters, Season season) {
   Node row = Row(letters, "Word", 6).At(kLeft).Hidden();
   LetterTracker::Word word{.root = row};
   for (const ShownLetter& letter : WordOf(season)) {
-    Node tile = Glass(row, "Letter").Size(kLetterTile).Radius(16);
+    const std::string suffix(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter.text[0]))));
+    Node tile = Glass(row, "_letterSprite_" + suffix).Size(kLetterTile).Radius(16);
     Text(tile, Raw(letter.text), theme::kButtonText).FontSize(38).Fill().Tint(theme::kDisabled);
-    Node collected = Surface(tile, "Collected", theme::kYellow, {.radius = 16, .shade = 0.15f, .lip = 5}).Hidden();
+    Node collected =
+        Surface(tile, "_letterCollected_" + suffix, theme::kYellow, {.radius = 16, .shade = 0.15f, .lip = 5}).Hidden();
     Text(collected, Raw(letter.text), theme::kButtonText).FontSize(38).Fill(0, 0, 0, 4).Tint(theme::kInk);
     collected.Prepare<ScaleTween>(letter.tween, Vec3(2.4f), Vec3(1), 0.45f, Ease::OutBack);
     word.collected.push_back(collected);

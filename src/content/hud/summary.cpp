@@ -75,7 +75,7 @@ void AddMainPage(Node pages, UIManager& ui) {
 void AddChallengePage(Node pages, SummaryScreen::View& view) {
   const PopupParts page = TitledWindow(pages, "SummaryChallenges", "ChallengesLabel", {1240, 660});
   view.summaryChallengesScreen = page.window.At(kSecondPageX, kPageY);
-  view.challenges = AddChallengeList(page.body.Fill(48, 96, 48, 48));
+  view.challenges = AddChallengeList(page.body.Fill(48, 96, 48, 48), ChallengeScreen::End);
 }
 
 SummaryScreen::TrainingPage AddTrainingPage(Node pages) {
