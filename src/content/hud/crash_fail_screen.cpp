@@ -18,7 +18,8 @@ void AddCrashFailScreen(Node root, UIManager& ui) {
   Text(pay, "Hud_DriveOn", theme::kHeading).FontSize(40).Fill(24, 8, 260, 18);
   Node price = Chip(pay, "Price", art::Cash()).Size(220, 68).At(kRight, -20, 5);
 
-  ui.crashFail.view = {popup.root, pay, price, Chip(popup.root, "Wallet", art::Cash()).At(kTopRight, -40, -40)};
+  ui.crashFail.view = {popup.root, pay, price,
+                       Chip(popup.root, "_crashFailedCashRoot", art::Cash()).At(kTopRight, -40, -40)};
 }
 
 }  // namespace hn::hud

@@ -31,8 +31,12 @@ std::optional<MissionMode> MissionModeOf(const ActiveLevel& level, SummaryMode m
 void CountCareerLevel(const ActiveLevel& level) {
   MissionManager& missions = Missions();
   const MissionTask& task = missions.currentDailyMissionsDataTable[kWarehouseSlot];
+  // The warehouse that the mission asks for, counted from 0.
+  const int currentDailyMission_4_Value_2 = task.value2;
   const std::optional<int> index = CampaignIndex(level.address.levelId);
-  if (task.value2 == (index ? Campaign()[*index].SceneId - 1 : 0)) missions.Advance(MISSION_WAREHOUSE_LEVELS, 1);
+  if (currentDailyMission_4_Value_2 == (index ? Campaign()[*index].SceneId - 1 : 0)) {
+    missions.Advance(MISSION_WAREHOUSE_LEVELS, 1);
+  }
   if (task.id == MISSION_HARD_LEVEL && level._currentDifficulty == Difficulty::Hard) {
     missions.CompleteDailyMission(kWarehouseSlot);
   }
@@ -59,7 +63,9 @@ void AddExperienceCashAndLetters(float xp, float cash, float letters) {
 
 void CheckForCompletedMissions(const ActiveLevel& level, SummaryMode mode, const SummaryResult& result, int cash) {
   MissionManager& missions = Missions();
-  if (MissionModeOf(level, mode) == missions.currentDailyMissionsDataTable[kModeSlot].value2) {
+  // The kind of level that the mode's mission counts, a `MissionMode`.
+  const int currentDailyMission_3_Value_2 = missions.currentDailyMissionsDataTable[kModeSlot].value2;
+  if (MissionModeOf(level, mode) == currentDailyMission_3_Value_2) {
     missions.ChangeDailyMissionStatus(kModeSlot, 1);
   }
   if (mode == SummaryMode::Career) CountCareerLevel(level);
