@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/hud/screens.h"
 #include "content/ui/feedback.h"
 
@@ -11,9 +13,10 @@ constexpr float kPageY = -16;
 constexpr float kSecondPageX = 2500;
 
 void AddStars(Node page, ScoreCard::View& view) {
+  constexpr std::array kCoins = {"_coin1", "_coin2", "_coin3"};
   for (int index = 0; index < 3; ++index) {
     const float side = static_cast<float>(index - 1);
-    Node slot = Image(page, "Star" + std::to_string(index + 1), Art("star_empty")).Size(index == 1 ? 190 : 150);
+    Node slot = Image(page, kCoins[index], Art("star_empty")).Size(index == 1 ? 190 : 150);
     slot.On(kTop, side * 185, index == 1 ? -150 : -168).Rotate(-10 * side);
     Node earned = Image(slot, "Earned", Art("star_career")).Hidden();
     earned->Add<RestartOnShow>(earned.Prepare<ScaleTween>("", Vec3(2.6f), Vec3(1), 0.3f, Ease::OutBack));
@@ -34,7 +37,7 @@ ScoreCard::Line AddLine(Node lines, std::string name, Words words, Color color, 
 
 void AddScoreLines(Node page, ScoreCard::View& view) {
   Node well = Well(page, "Score").Size(730, 356).At(kBottomLeft, 48, 52);
-  Node lines = Column(well, "Lines", 6).At(kTop, 0, -20);
+  Node lines = Column(well, "_summaryScoreGrid", 6).At(kTop, 0, -20);
   view._summaryScorePalletsContainer = AddLine(lines, "PalletsLine", "", theme::kGreen);
   view._summaryScoreCrashesContainer = AddLine(lines, "CrashesLine", "", theme::kRed);
   view._summaryScoreCleanRunContainer = AddLine(lines, "CleanRunLine", "Hud_CleanRun", theme::kGreen);
@@ -64,7 +67,7 @@ void AddMainPage(Node pages, UIManager& ui) {
   Tick(loot, "Claimed").On(kBottomRight, -20, 26);
   view._lootPalletSummary = loot;
 
-  Node rewards = Column(page, "Rewards", 16).At(kTopRight, -48, -308);
+  Node rewards = Column(page, "summaryRewardsGrid", 16).At(kTopRight, -48, -308);
   ui.cash.view.summaryCashEarned = Reward(rewards, "CashEarned", art::Cash());
   view.summaryExperienceGained = Reward(rewards, "ExperienceGained", art::Experience());
   Node letters = Reward(rewards, "LettersEarned", art::Letters());
@@ -109,7 +112,7 @@ Node AdCaption(Node button, Words title) {
 
 void AddButtons(Node screen, UIManager& ui) {
   // A fixed frame, so that the buttons stay with the page on a tall screen.
-  Node frame = Group(screen, "SummaryButtons").Size(1920, 1080);
+  Node frame = Group(screen, "_summaryButtons_Container").Size(1920, 1080);
   Node row = Row(frame, "Grid", 20).At(kBottom, 0, -500);
   row.Prepare<PositionTween>("TweenSummaryButtonsIn", Vec3(0, -500, 0), Vec3(0, 24, 0), 0.35f);
   row.Prepare<PositionTween>("TweenSummaryButtonsIn_UpperPosition", Vec3(0, -500, 0), Vec3(0, 110, 0), 0.35f);
