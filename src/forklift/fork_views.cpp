@@ -10,6 +10,13 @@ namespace {
 
 constexpr float kDuck = 0.175f;
 constexpr float kDuckSpeed = 0.5f;
+/// The share of the forks' direction that is across the screen, past which the window changes sides: some 24 degrees
+/// off the upright, where the floor ahead begins to pass under the window's corner.
+constexpr float kSideways = 0.4f;
+constexpr float kHeight = 0.195f;
+constexpr float kRightBottom = 0.648f;
+/// Lower on the left, so that its buttons stay clear of the counters and the buttons in that corner.
+constexpr float kLeftBottom = 0.565f;
 
 }  // namespace
 
@@ -31,14 +38,23 @@ void ForkViews::AdjustFollowOffset(IFollowCamera& camera, float lift, float dt) 
   camera.SetFollowOffset({0, _yCurrentExtra + 1, 0}, false);
 }
 
-Rect ForksCameraViewport(float aspect) {
-  const auto window = [](float x, float width) { return Rect{x, 0.648f, width, 0.195f}; };
+Rect ForksCameraViewport(float aspect, bool left) {
+  const auto window = [left](float x, float width) {
+    return left ? Rect{1 - x - width, kLeftBottom, width, kHeight} : Rect{x, kRightBottom, width, kHeight};
+  };
   if (aspect >= 2.2) return window(0.715f, 0.2f);
   if (aspect >= 2.1) return window(0.699f, 0.213f);
   if (aspect >= 1.9) return window(0.684f, 0.222f);
   if (aspect >= 1.7) return window(0.644f, 0.25f);
   if (aspect >= 1.5f) return window(0.605f, 0.279f);
   return window(0.525f, 0.335f);
+}
+
+bool ForksCameraGoesLeft(Vec2 forks, bool left) {
+  const float length = glm::length(forks);
+  if (length < 1e-4f) return left;
+  const float across = forks.x / length;
+  return across > kSideways || (left && across >= -kSideways);
 }
 
 void ForksCamera::OnFirstFrame() {

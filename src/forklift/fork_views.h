@@ -26,8 +26,14 @@ private:
   float _yCurrentExtra = 0;
 };
 
-/// The part of the screen that the forks camera and the rear camera fill, in shares from the bottom left.
-Rect ForksCameraViewport(float aspect);
+/// The part of the screen that the forks camera and the rear camera fill, in shares from the bottom left: the top
+/// right, or its mirror image in the top left.
+Rect ForksCameraViewport(float aspect, bool left = false);
+
+/// Whether that window should stand in the top left, given the forks' direction on the screen and where it stands
+/// now. It keeps clear of the side that the forks point to, where the floor ahead is; while they point up or down
+/// it stays, so that it does not hop about in a turn.
+bool ForksCameraGoesLeft(Vec2 forks, bool left);
 
 /// Gives the camera on its object that part of the screen.
 class ForksCamera : public Component {

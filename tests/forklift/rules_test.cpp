@@ -81,6 +81,29 @@ TEST(ForkliftRules, TheCameraWindowGoesByTheScreensShape) {
                                   {2.1f, 0.684f},
                                   {2.4f, 0.715f}}) {
     EXPECT_EQ(ForksCameraViewport(aspect).x, x) << aspect;
+    // On the left it is the same size, and as far from its edge.
+    const Rect right = ForksCameraViewport(aspect);
+    const Rect left = ForksCameraViewport(aspect, true);
+    EXPECT_FLOAT_EQ(left.x, 1 - right.Max().x) << aspect;
+    EXPECT_EQ(left.Size(), right.Size()) << aspect;
+    EXPECT_LT(left.y, right.y) << aspect;
+  }
+}
+
+TEST(ForkliftRules, TheCameraWindowKeepsOffTheSideTheForksPointTo) {
+  struct Case {
+    Vec2 forks;
+    bool left, goesLeft;
+  };
+  for (const auto& [forks, left, goesLeft] : {
+           Case{{1, 0.2f}, false, true},                                // to the right: out of their way
+           Case{{1, -1}, false, true},                                  // down to the right as well
+           Case{{-1, 0.3f}, true, false},                               // to the left
+           Case{{0.3f, 1}, false, false},                               // nearly up: it stays, wherever it is
+           Case{{0.3f, 1}, true, true}, Case{{-0.3f, -1}, true, true},  // nearly down
+           Case{{0, 0}, true, true},                                    // not known, as in the first-person view
+       }) {
+    EXPECT_EQ(ForksCameraGoesLeft(forks, left), goesLeft) << forks.x << "," << forks.y << " from " << left;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "forklift/fork_views.h"
 #include "forklift/forklift_controller.h"
 #include "hud/hud_helpers.h"
 
@@ -15,6 +16,8 @@ constexpr Vec3 kNoticesAside{-90, 0, 0};
 constexpr float kButtonsLinger = 2;
 constexpr float kButtonsFadeSeconds = 2;
 constexpr float kButtonsRestAlpha = 0.2f;
+/// How far ahead of the truck its direction on the screen is read, in metres.
+constexpr float kAhead = 3;
 
 }  // namespace
 
@@ -91,11 +94,23 @@ void ForksCameraWindow::LoadTemporaryElements() {
   if (preferences.GetInt("cameraForks") == 1) EnableForksCamera();
 }
 
-void ForksCameraWindow::Update() const {
+Vec2 ForksCameraWindow::ForksOnScreen() const {
+  const Camera* view = Camera::Main();
+  if (!view || !_level._fController) return Vec2(0);
+  const Object& truck = _level._fController->Owner();
+  const Vec3 from = view->WorldToViewportPoint(truck.Position());
+  const Vec3 to = view->WorldToViewportPoint(truck.Position() + truck.Forward() * kAhead);
+  if (from.z <= 0 || to.z <= 0) return Vec2(0);
+  return {(to.x - from.x) * view->Aspect(), to.y - from.y};
+}
+
+void ForksCameraWindow::Update() {
   if (!IsOn()) return;
   Object* shown = _forksCameraSetToRear ? Rear() : _cameraForks.Get();
-  const Camera* camera = shown ? shown->GetInChildren<Camera>() : nullptr;
+  Camera* camera = shown ? shown->GetInChildren<Camera>() : nullptr;
   if (!camera) return;
+  _onLeft = ForksCameraGoesLeft(ForksOnScreen(), _onLeft);
+  camera->viewport = ForksCameraViewport(App().display.Aspect(), _onLeft);
 
   Object& frame = view._mirrorOverlay->Owner();
   const Vec2 screen = frame.GetInParents<UiRoot>()->Size();

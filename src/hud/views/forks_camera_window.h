@@ -35,8 +35,9 @@ public:
   void ForksCameraToggleFrontRear() { SetSide(!_forksCameraSetToRear); }
 
   void LoadTemporaryElements();
-  /// Keeps the frame on the picture when the screen changes its shape.
-  void Update() const;
+  /// Keeps the window clear of the floor ahead of the forks, and the frame on the picture when the screen changes its
+  /// shape.
+  void Update();
 
 private:
   Object* Rear() const;
@@ -46,11 +47,14 @@ private:
   void SetSide(bool rear);
   void TweenMirrorButtonsOut() const;
   void SaveTemporaryElements() const;
+  /// Where the forks point on the main view, with the screen's shape; zero when that cannot be told.
+  Vec2 ForksOnScreen() const;
 
   Component& _host;
   const ActiveLevel& _level;
   bool _forksCameraWasOn = false;
   bool _forksCameraSetToRear = false;
+  bool _onLeft = false;
 };
 
 }  // namespace hn
