@@ -1,5 +1,7 @@
 #include "forklift/fork_views.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "forklift/follow_camera.h"
@@ -10,9 +12,9 @@ namespace {
 
 constexpr float kDuck = 0.175f;
 constexpr float kDuckSpeed = 0.5f;
-/// The share of the forks' direction that is across the screen, past which the window changes sides: some 24 degrees
-/// off the upright, where the floor ahead begins to pass under the window's corner.
-constexpr float kSideways = 0.4f;
+/// Points along a sightline that are tried against the window, and how near the window a point counts as hidden.
+constexpr int kSightSteps = 24;
+constexpr float kSightMargin = 0.02f;
 constexpr float kHeight = 0.195f;
 constexpr float kRightBottom = 0.648f;
 /// Lower on the left, so that its buttons stay clear of the counters and the buttons in that corner.
@@ -50,11 +52,21 @@ Rect ForksCameraViewport(float aspect, bool left) {
   return window(0.525f, 0.335f);
 }
 
-bool ForksCameraGoesLeft(Vec2 forks, bool left) {
-  const float length = glm::length(forks);
-  if (length < 1e-4f) return left;
-  const float across = forks.x / length;
-  return across > kSideways || (left && across >= -kSideways);
+bool ForksCameraGoesLeft(float aspect, std::span<const Sightline> sightlines, bool left) {
+  const auto cut = [&](bool onLeft) {
+    const Rect window = ForksCameraViewport(aspect, onLeft);
+    return std::ranges::count_if(sightlines, [&](const Sightline& sight) {
+      for (int step = 0; step <= kSightSteps; ++step) {
+        const Vec2 point = glm::mix(sight.from, sight.to, static_cast<float>(step) / kSightSteps);
+        if (glm::all(glm::greaterThan(point, window.Min() - kSightMargin)) &&
+            glm::all(glm::lessThan(point, window.Max() + kSightMargin))) {
+          return true;
+        }
+      }
+      return false;
+    });
+  };
+  return cut(!left) < cut(left) ? !left : left;
 }
 
 void ForksCamera::OnFirstFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/object.h"
 
 namespace hn {
@@ -30,10 +32,15 @@ private:
 /// right, or its mirror image in the top left.
 Rect ForksCameraViewport(float aspect, bool left = false);
 
-/// Whether that window should stand in the top left, given the forks' direction on the screen and where it stands
-/// now. It keeps clear of the side that the forks point to, where the floor ahead is; while they point up or down
-/// it stays, so that it does not hop about in a turn.
-bool ForksCameraGoesLeft(Vec2 forks, bool left);
+/// A stretch of the main view that the player needs to see, such as the floor ahead of the forks or the way to the
+/// goal, in the view's shares from the bottom left.
+struct Sightline {
+  Vec2 from{0}, to{0};
+};
+
+/// Whether that window should stand in the top left, given where it stands now: it changes sides only when it would
+/// cut fewer of the sightlines there, so that it does not hop about in a turn.
+bool ForksCameraGoesLeft(float aspect, std::span<const Sightline> sightlines, bool left);
 
 /// Gives the camera on its object that part of the screen.
 class ForksCamera : public Component {

@@ -90,20 +90,24 @@ TEST(ForkliftRules, TheCameraWindowGoesByTheScreensShape) {
   }
 }
 
-TEST(ForkliftRules, TheCameraWindowKeepsOffTheSideTheForksPointTo) {
+TEST(ForkliftRules, TheCameraWindowChangesSidesWhenItHidesLessThere) {
+  // At 16:9 the window stands over 0.64..0.89 across and 0.65..0.84 up on the right.
+  const Sightline upRight{{0.5f, 0.5f}, {0.8f, 0.75f}};
+  const Sightline upLeft{{0.5f, 0.5f}, {0.2f, 0.65f}};
+  const Sightline up{{0.5f, 0.5f}, {0.5f, 0.95f}};
   struct Case {
-    Vec2 forks;
+    std::vector<Sightline> sightlines;
     bool left, goesLeft;
   };
-  for (const auto& [forks, left, goesLeft] : {
-           Case{{1, 0.2f}, false, true},                                // to the right: out of their way
-           Case{{1, -1}, false, true},                                  // down to the right as well
-           Case{{-1, 0.3f}, true, false},                               // to the left
-           Case{{0.3f, 1}, false, false},                               // nearly up: it stays, wherever it is
-           Case{{0.3f, 1}, true, true}, Case{{-0.3f, -1}, true, true},  // nearly down
-           Case{{0, 0}, true, true},                                    // not known, as in the first-person view
+  for (const auto& [sightlines, left, goesLeft] : {
+           Case{{upRight}, false, true}, Case{{upLeft}, true, false},
+           Case{{up}, false, false},                                     // hidden by neither: it stays
+           Case{{up}, true, true}, Case{{upRight, upLeft}, true, true},  // hidden by both: it stays too
+           Case{{upRight, up, upRight}, false, true},
+           Case{{}, true, true},  // nothing known, as when the truck is behind the view
        }) {
-    EXPECT_EQ(ForksCameraGoesLeft(forks, left), goesLeft) << forks.x << "," << forks.y << " from " << left;
+    EXPECT_EQ(ForksCameraGoesLeft(16 / 9.0f, sightlines, left), goesLeft)
+        << sightlines.size() << " sightlines from " << (left ? "the left" : "the right");
   }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
-#include "forklift/fork_views.h"
 #include "forklift/forklift_controller.h"
 #include "hud/hud_helpers.h"
 
@@ -16,8 +15,8 @@ constexpr Vec3 kNoticesAside{-90, 0, 0};
 constexpr float kButtonsLinger = 2;
 constexpr float kButtonsFadeSeconds = 2;
 constexpr float kButtonsRestAlpha = 0.2f;
-/// How far ahead of the truck its direction on the screen is read, in metres.
-constexpr float kAhead = 3;
+/// How far the floor ahead of the forks reaches from the front axle, in metres.
+constexpr float kAhead = 4;
 
 }  // namespace
 
@@ -94,14 +93,20 @@ void ForksCameraWindow::LoadTemporaryElements() {
   if (preferences.GetInt("cameraForks") == 1) EnableForksCamera();
 }
 
-Vec2 ForksCameraWindow::ForksOnScreen() const {
+std::vector<Sightline> ForksCameraWindow::Sightlines() const {
   const Camera* view = Camera::Main();
-  if (!view || !_level._fController) return Vec2(0);
+  if (!view || !_level._fController) return {};
   const Object& truck = _level._fController->Owner();
   const Vec3 from = view->WorldToViewportPoint(truck.Position());
-  const Vec3 to = view->WorldToViewportPoint(truck.Position() + truck.Forward() * kAhead);
-  if (from.z <= 0 || to.z <= 0) return Vec2(0);
-  return {(to.x - from.x) * view->Aspect(), to.y - from.y};
+  if (from.z <= 0) return {};
+  std::vector<Sightline> sightlines;
+  const auto lookTo = [&](Vec3 point) {
+    const Vec3 to = view->WorldToViewportPoint(point);
+    if (to.z > 0) sightlines.push_back({Vec2(from), Vec2(to)});
+  };
+  lookTo(truck.Position() + truck.Forward() * kAhead);
+  if (const Object* goal = _arrow._directionalArrowTarget.Get()) lookTo(goal->Position());
+  return sightlines;
 }
 
 void ForksCameraWindow::Update() {
@@ -109,8 +114,9 @@ void ForksCameraWindow::Update() {
   Object* shown = _forksCameraSetToRear ? Rear() : _cameraForks.Get();
   Camera* camera = shown ? shown->GetInChildren<Camera>() : nullptr;
   if (!camera) return;
-  _onLeft = ForksCameraGoesLeft(ForksOnScreen(), _onLeft);
-  camera->viewport = ForksCameraViewport(App().display.Aspect(), _onLeft);
+  const float aspect = App().display.Aspect();
+  _onLeft = ForksCameraGoesLeft(aspect, Sightlines(), _onLeft);
+  camera->viewport = ForksCameraViewport(aspect, _onLeft);
 
   Object& frame = view._mirrorOverlay->Owner();
   const Vec2 screen = frame.GetInParents<UiRoot>()->Size();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/widget.h"
+#include "forklift/fork_views.h"
 #include "hud/level/active_level.h"
+#include "hud/level/guidance_arrow.h"
 
 namespace hn {
 
@@ -21,7 +25,8 @@ public:
   Handle<Object> _cameraForks;          ///< The forklift's camera on the mast.
   bool _forksCameraStillLocked = true;  ///< Until the start pop-up closes.
 
-  ForksCameraWindow(Component& host, const ActiveLevel& level) : _host(host), _level(level) {}
+  ForksCameraWindow(Component& host, const ActiveLevel& level, const GuidanceArrow& arrow)
+      : _host(host), _level(level), _arrow(arrow) {}
 
   /// The player's switch; it also stores the state.
   void ToggleForksCamera();
@@ -47,11 +52,12 @@ private:
   void SetSide(bool rear);
   void TweenMirrorButtonsOut() const;
   void SaveTemporaryElements() const;
-  /// Where the forks point on the main view, with the screen's shape; zero when that cannot be told.
-  Vec2 ForksOnScreen() const;
+  /// The floor ahead of the forks, and the way to the goal when there is one.
+  std::vector<Sightline> Sightlines() const;
 
   Component& _host;
   const ActiveLevel& _level;
+  const GuidanceArrow& _arrow;
   bool _forksCameraWasOn = false;
   bool _forksCameraSetToRear = false;
   bool _onLeft = false;
