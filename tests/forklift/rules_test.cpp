@@ -81,6 +81,33 @@ TEST(ForkliftRules, TheCameraWindowGoesByTheScreensShape) {
                                   {2.1f, 0.684f},
                                   {2.4f, 0.715f}}) {
     EXPECT_EQ(ForksCameraViewport(aspect).x, x) << aspect;
+    // On the left it is the same size, and as far from its edge.
+    const Rect right = ForksCameraViewport(aspect);
+    const Rect left = ForksCameraViewport(aspect, true);
+    EXPECT_FLOAT_EQ(left.x, 1 - right.Max().x) << aspect;
+    EXPECT_EQ(left.Size(), right.Size()) << aspect;
+    EXPECT_LT(left.y, right.y) << aspect;
+  }
+}
+
+TEST(ForkliftRules, TheCameraWindowChangesSidesWhenItHidesLessThere) {
+  // At 16:9 the window stands over 0.64..0.89 across and 0.65..0.84 up on the right.
+  const Sightline upRight{{0.5f, 0.5f}, {0.8f, 0.75f}};
+  const Sightline upLeft{{0.5f, 0.5f}, {0.2f, 0.65f}};
+  const Sightline up{{0.5f, 0.5f}, {0.5f, 0.95f}};
+  struct Case {
+    std::vector<Sightline> sightlines;
+    bool left, goesLeft;
+  };
+  for (const auto& [sightlines, left, goesLeft] : {
+           Case{{upRight}, false, true}, Case{{upLeft}, true, false},
+           Case{{up}, false, false},                                     // hidden by neither: it stays
+           Case{{up}, true, true}, Case{{upRight, upLeft}, true, true},  // hidden by both: it stays too
+           Case{{upRight, up, upRight}, false, true},
+           Case{{}, true, true},  // nothing known, as when the truck is behind the view
+       }) {
+    EXPECT_EQ(ForksCameraGoesLeft(16 / 9.0f, sightlines, left), goesLeft)
+        << sightlines.size() << " sightlines from " << (left ? "the left" : "the right");
   }
 }
 

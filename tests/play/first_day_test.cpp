@@ -60,7 +60,7 @@ TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubl
                           "level_progress", "level_complete"));
 }
 
-TEST_F(FirstDayTest, APalletSetDownOffItsSpotIsCalledNearlyAndTheArrowStaysOnTheSpot) {
+TEST_F(FirstDayTest, APalletSetDownNearItsSpotIsCalledNearlyAndOneFarFromItIsFetched) {
   Enter("tutorial");
   TapWhenShown("Button_SoundOn");
   TapWhenShown("Button_UseButtons");
@@ -85,6 +85,12 @@ TEST_F(FirstDayTest, APalletSetDownOffItsSpotIsCalledNearlyAndTheArrowStaysOnThe
   driver.Wait(0.5f);
   EXPECT_EQ(hint(), "Tutorial_Hint_Nearly");
   EXPECT_EQ(Hud().arrow._directionalArrowTarget, &spot);
+
+  // Slid off the forks far from it, it has to be fetched: the arrow goes to the pallet.
+  pallet.Owner().SetPosition(spot.Position() + glm::normalize(start - spot.Position()) * 5.0f);
+  driver.Wait(0.2f);
+  EXPECT_EQ(hint(), "Tutorial_Hint_Lift");
+  EXPECT_EQ(Hud().arrow._directionalArrowTarget, &pallet.Owner());
 
   pallet.Owner().SetPosition(spot.Position());
   driver.Wait(1.5f);

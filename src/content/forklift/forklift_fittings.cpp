@@ -74,7 +74,8 @@ void AddCameras(Forklift_Controller& forklift, const ForkliftDesign& design) {
   AddWindowCamera(forks, 55);
   forklift._forksCameraTransform = forks;
 
-  forklift._reverseTargetTransform = truck.AddChild("ReverseTarget", {0, 0, -design.tail - 0.3f});
+  // Halfway to the tail: the view opens up behind, and what the forks just backed away from stays in sight.
+  forklift._reverseTargetTransform = truck.AddChild("ReverseTarget", {0, 0, -design.tail / 2});
 }
 
 /// A line on the floor from `start`, for `length` along z. Gives the handle that bends it.

@@ -61,6 +61,9 @@ Node AddPedal(Node pedals, std::string name, const char* art, Vec2 size) {
   amount.Get<Sprite>().fill = Sprite::Fill::kUpward;
   auto& slider = pedal->Add<Slider>();
   slider.vertical = true;
+  // A key sets off at a crawl and opens up while it is held, so a short press edges the truck on.
+  slider.keyStart = 0.25f;
+  slider.keyRise = 0.6f;
   slider.filled = amount;
   pedal->Add<PedalPressTween>().face = face;
   return pedal.NoFocus();

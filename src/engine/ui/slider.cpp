@@ -1,5 +1,9 @@
 #include "engine/ui/slider.h"
 
+#include <algorithm>
+
+#include "engine/scene/application.h"
+
 namespace hn {
 namespace {
 
@@ -20,7 +24,7 @@ void Slider::TouchAt(Vec2 point, Vec2 size, bool /*began*/) {
   if (size[axis] > 0) SetValue(point[axis] / size[axis] + 0.5f);
 }
 
-void Slider::HoldByKey(float /*direction*/) { SetValue(1); }
+void Slider::HoldByKey(float /*direction*/) { SetValue(std::max(_value, keyStart) + keyRise * Time().delta); }
 
 bool Slider::Nudge(Vec2 direction) {
   const float step = vertical ? direction.y : direction.x;

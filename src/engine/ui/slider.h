@@ -5,11 +5,14 @@
 
 namespace hn {
 
-/// A value from 0 to 1 that follows the finger along its widget. A key that holds it sets it to 1.
+/// A value from 0 to 1 that follows the finger along its widget. A key that holds it sets it to `keyStart` at once
+/// and then raises it by `keyRise` a second.
 class Slider : public Control {
 public:
   /// From the bottom up instead of from left to right.
   bool vertical = false;
+  float keyStart = 1;
+  float keyRise = 0;
   /// Both optional: a child that is filled to the value, and one that is anchored at it.
   Handle<Sprite> filled;
   Handle<Widget> thumb;

@@ -11,8 +11,8 @@ namespace {
 
 /// Near the hub the finger's angle jumps about, so it does not count there. A share of the wheel's width.
 constexpr float kHub = 0.08f;
-/// Of the input, per second.
-constexpr float kKeySpeed = 2.6f;
+/// Of the input, per second: a short press turns it part of the way, to nudge the truck in line.
+constexpr float kKeySpeed = 1.6f;
 constexpr float kAtRest = 0.001f;
 
 }  // namespace

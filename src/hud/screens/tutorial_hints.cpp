@@ -5,6 +5,12 @@
 #include "levels/delivery/level_manager.h"
 
 namespace hn {
+namespace {
+
+/// How far from its place, in metres, a pallet set down is near enough to be nudged on instead of fetched.
+constexpr float kNearly = 3;
+
+}  // namespace
 
 Object* TutorialHints::PlaceOfLiftedPallet() const {
   if (!_level._lm || !_level._lm->_lastPickedPalletID) return nullptr;
@@ -25,15 +31,31 @@ TutorialHints::Step TutorialHints::CurrentStep() const {
   const palletBase& pallet = *_level._lm->_lastPickedPalletID;
   if (carrying) return trigger->IsOver(pallet.Owner().Position()) ? Step::Lower : Step::Carry;
   // Standing in its place, it counts within a second.
-  return trigger->Holds(pallet) ? Step::Lower : Step::Nearly;
+  if (trigger->Holds(pallet)) return Step::Lower;
+  const Vec3 off = pallet.Owner().Position() - place->Position();
+  return glm::length(Vec2(off.x, off.z)) < kNearly ? Step::Nearly : Step::Fetch;
+}
+
+Object* TutorialHints::Goal(Step step) const {
+  switch (step) {
+    case Step::Lift:
+      // Before the first lift the floor's arrows lead there, and the truck's arrow points the last stretch.
+      return _level._lm && !_level._lm->_pallets.empty() && !_arrow._directionalArrowTarget
+                 ? &_level._lm->_pallets.front()->Owner()
+                 : nullptr;
+    case Step::Nearly: return PlaceOfLiftedPallet();
+    case Step::Fetch: return &_level._lm->_lastPickedPalletID->Owner();
+    default: return nullptr;
+  }
 }
 
 void TutorialHints::Update() const {
   constexpr std::array kTouchKeys = {"Tutorial_Hint_Drive", "Tutorial_Hint_Lift",   "Tutorial_Hint_Carry",
-                                     "Tutorial_Hint_Lower", "Tutorial_Hint_Nearly", "Tutorial_Hint_Leave"};
-  constexpr std::array kGamepadKeys = {"Tutorial_Hint_DriveGamepad", "Tutorial_Hint_LiftGamepad",
-                                       "Tutorial_Hint_Carry",        "Tutorial_Hint_LowerGamepad",
-                                       "Tutorial_Hint_Nearly",       "Tutorial_Hint_Leave"};
+                                     "Tutorial_Hint_Lower", "Tutorial_Hint_Nearly", "Tutorial_Hint_Leave",
+                                     "Tutorial_Hint_Lift"};
+  constexpr std::array kGamepadKeys = {"Tutorial_Hint_DriveGamepad", "Tutorial_Hint_LiftGamepad", "Tutorial_Hint_Carry",
+                                       "Tutorial_Hint_LowerGamepad", "Tutorial_Hint_Nearly",      "Tutorial_Hint_Leave",
+                                       "Tutorial_Hint_LiftGamepad"};
   const bool shown = !_controls._controlsLocked;
   const Step step = CurrentStep();
   const auto& keys = ControlSchemes::Stored() == ControlScheme::Gamepad ? kGamepadKeys : kTouchKeys;
@@ -41,15 +63,12 @@ void TutorialHints::Update() const {
 
   view._steeringPopupOnHUD->SetActive(shown);
   view.drive->SetActive(shown && step == Step::Drive);
-  view.raise->SetActive(shown && (step == Step::Lift || step == Step::Nearly));
+  view.raise->SetActive(shown && (step == Step::Lift || step == Step::Nearly || step == Step::Fetch));
   view.lower->SetActive(shown && step == Step::Lower);
   view.reverse->SetActive(shown && step == Step::Leave);
-  // Setting it down clears the arrow, but the place is still where the pallet has to go.
-  if (step == Step::Nearly) {
-    if (Object* place = PlaceOfLiftedPallet(); _arrow._directionalArrowTarget != place) {
-      _arrow.SetDirectionalArrowTarget(place);
-    }
-  }
+  // Setting it down clears the arrow. Near its place, the place is still where the pallet has to go; far from it,
+  // the pallet has to be fetched first.
+  if (Object* goal = Goal(step); goal && _arrow._directionalArrowTarget != goal) _arrow.SetDirectionalArrowTarget(goal);
 }
 
 }  // namespace hn

@@ -26,12 +26,15 @@ public:
   void Update() const;
 
 private:
-  /// `Lower`: carried over its place. `Nearly`: carried, and then set down off it.
-  enum class Step { Drive, Lift, Carry, Lower, Nearly, Leave };
+  /// `Lower`: carried over its place. `Nearly`: carried, and then set down near it. `Fetch`: carried, and then set
+  /// down or dropped far from it, so it has to be picked up again.
+  enum class Step { Drive, Lift, Carry, Lower, Nearly, Leave, Fetch };
 
   Step CurrentStep() const;
   /// The place of the pallet that was lifted last; null before the first lift.
   Object* PlaceOfLiftedPallet() const;
+  /// Where the truck's arrow points for that step, when the level does not point it.
+  Object* Goal(Step step) const;
 
   const ActiveLevel& _level;
   const RunTally& _tally;

@@ -198,6 +198,19 @@ TEST_F(UiTest, APedalFollowsTheFingerAndIsFlooredByItsKey) {
   EXPECT_EQ(pedal.Value(), 1);
 }
 
+TEST_F(UiTest, APedalThatAKeyOpensUpRisesWhileTheKeyIsHeld) {
+  auto& pedal = Add(root, "Pedal", Vec2(0), {100, 400}).Owner().Add<Slider>();
+  pedal.Owner().Add<KeyHold>().keys = {Key::W};
+  pedal.keyStart = 0.25f;
+  pedal.keyRise = 0.5f;
+  Send(KeyEvent{Key::W, true});
+  EXPECT_NEAR(pedal.Value(), 0.25f, 0.02f);
+  run.Run(0.5f);
+  EXPECT_NEAR(pedal.Value(), 0.5f, 0.02f);
+  run.Run(1);
+  EXPECT_EQ(pedal.Value(), 1);
+}
+
 TEST_F(UiTest, TheWheelWindsPastHalfATurnStopsAtItsRangeAndSpringsBack) {
   auto& wheel = Add(root, "Wheel", Vec2(0), Vec2(400)).Owner().Add<SteeringWheel>();
   const auto quarterTurns = [&](std::initializer_list<Vec2> points) {
