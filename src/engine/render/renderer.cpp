@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/overlay_pass.h"
@@ -26,6 +27,8 @@ bool CoversScreen(const Camera* camera) {
 
 class Renderer::Impl {
 public:
+  static inline std::atomic<int> renderersMade = 0;
+
   void DrawFrame(IVec2 size) {
     Graphics& graphics = App().Get<Graphics>();
     screen = size;
@@ -33,11 +36,8 @@ public:
     _resources.DropUnused();
     _painter.DropUnused();
     for (StaticBatch* batch : graphics._batches) {
-      // Another renderer may have had the chunks, and they keep no data to upload again.
-      if (_firstFrame) batch->Invalidate();
-      batch->MergeIfStale([this](const MeshRef& mesh) { _resources.Bind(mesh); });
+      batch->MergeIfStale(_id, [this](const MeshRef& mesh) { _resources.Bind(mesh); });
     }
-    _firstFrame = false;
 
     for (const auto& [camera, done] : std::exchange(graphics._captures, {})) {
       if (camera) done(Capture(*camera));
@@ -109,7 +109,8 @@ private:
     if (const Camera* camera = portrait.camera) camera->afterRender();
   }
 
-  bool _firstFrame = true;
+  /// Tells the batches whose chunks this renderer holds.
+  const int _id = ++renderersMade;
   gl::Resources _resources;
   gl::ViewPainter _painter{_resources, stats};
   gl::OverlayPass _overlayPass{[this](const TextureRef& texture) { BindTexture(texture); }, stats};

@@ -94,8 +94,10 @@ void StaticBatch::Adopt(Object& object, std::vector<MeshRenderer*>& merged) {
   for (Object* child : object.Children()) Adopt(*child, merged);
 }
 
-void StaticBatch::MergeIfStale(const std::function<void(const MeshRef&)>& upload) {
-  if (!std::exchange(_stale, false) && !LostMembers()) return;
+void StaticBatch::MergeIfStale(int renderer, const std::function<void(const MeshRef&)>& upload) {
+  if (!_stale && !LostMembers() && _mergedFor == renderer) return;
+  _stale = false;
+  _mergedFor = renderer;
   std::vector<MeshRenderer*> renderers;
   Adopt(Owner(), renderers);
   _members.assign(renderers.begin(), renderers.end());

@@ -18,8 +18,9 @@ public:
   /// Merges again before the next drawing.
   void Invalidate() { _stale = true; }
   /// The new chunks go to `upload` once each, after which they keep only their bounds and count: the merged copies
-  /// are a large share of a level and nothing but the GPU reads them.
-  void MergeIfStale(const std::function<void(const MeshRef&)>& upload);
+  /// are a large share of a level and nothing but the GPU reads them. So a renderer other than the one that uploaded
+  /// them, known by its id, has them merged again.
+  void MergeIfStale(int renderer, const std::function<void(const MeshRef&)>& upload);
   void Submit(DrawList& list) override;
 
   void OnEnable() override;
@@ -40,6 +41,7 @@ private:
   std::vector<Chunk> _chunks;
   std::vector<Handle<MeshRenderer>> _members;
   bool _stale = true;
+  int _mergedFor = 0;
 };
 
 }  // namespace hn

@@ -86,8 +86,12 @@ TEST_F(RendererTest, ABatchMergesCullsAndFollowsItsMembers) {
   const Image merged = Draw();
   EXPECT_TRUE(IsRed(At(merged, box.Position())));
 
-  // The chunks keep no vertices once uploaded, so a second renderer has to merge again for itself.
+  // The chunks keep no vertices once uploaded, so a second renderer has to merge again for itself, even a batch that
+  // was off when it began.
+  scenery.SetActive(false);
   Renderer another;
+  another.DrawFrame(kScreen.x, kScreen.y);
+  scenery.SetActive(true);
   another.DrawFrame(kScreen.x, kScreen.y);
   EXPECT_TRUE(another.ReadFrame().pixels == merged.pixels);
 }
