@@ -95,10 +95,7 @@ void UIManager::OnUpdate() {
   arrow.UpdateDirectionalArrow();
   crashes.UpdateStreak();
   forksCamera.Update();
-  if (IsTutorialLevel()) {
-    tutorial.Update();
-    hints.Update();
-  }
+  if (IsTutorialLevel()) tutorial.Update();
 }
 
 void UIManager::OnApplicationPause(bool paused) {

@@ -11,7 +11,7 @@
 #include "hud/screens/level_exit.h"
 #include "hud/screens/pause_screen.h"
 #include "hud/screens/start_popup.h"
-#include "hud/screens/tutorial_hints.h"
+#include "hud/screens/tutorial.h"
 #include "hud/summary/level_end.h"
 #include "hud/ui_sprites.h"
 #include "levels/camera/camera_gate.h"
@@ -62,7 +62,6 @@ public:
   StartPopup startPopup{*this, level, controls, panel, forksCamera, gamepad, notices, survival};
   Tutorial tutorial{*this, level,   analytics, audio,       status,  controls,
                     panel, schemes, views,     forksCamera, gamepad, notices};
-  TutorialHints hints{level, tally, controls, tutorial, arrow};
   LevelSettings settings{level, audio, schemes, hands};
   PauseScreen pause{level, analytics, status, schemes, views, forksCamera, gamepad, notices, settings};
   DebugHooks debug{*this, level, clock, tally, counter, challenges, startPopup, pause, end};

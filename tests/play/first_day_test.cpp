@@ -60,42 +60,41 @@ TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubl
                           "level_progress", "level_complete"));
 }
 
-TEST_F(FirstDayTest, APalletSetDownNearItsSpotIsCalledNearlyAndOneFarFromItIsFetched) {
+TEST_F(FirstDayTest, TheCuesOnTheWayOpenTheGuidesNotesAndCloseThemAgain) {
   Enter("tutorial");
   TapWhenShown("Button_SoundOn");
   TapWhenShown("Button_UseButtons");
-  Await("Button_Left");
-  LevelManager& manager = *Hud().level._lm;
-  palletBase& pallet = *manager._pallets.front();
-  Object& spot = *manager._palletsDeliveryLocations.front();
-  const Vec3 start = pallet.Owner().Position();
-  const auto hint = [] { return std::string(Hud().hints.view.text->Key()); };
+  Await("Pedal_Forward");
+  const TutorialGuide& guide = Hud().tutorial.guide;
+  const auto shown = [&](const char* key) {
+    return std::ranges::any_of(guide.view._talkingManager->_dialogues, [&](const Handle<Object>& dialogue) {
+      const auto labels = dialogue->GetAllInChildren<Label>();
+      return dialogue->IsActiveInHierarchy() &&
+             std::ranges::any_of(labels, [&](const Label* label) { return label->Key() == key; });
+    });
+  };
 
-  // As the pallet reports a lift; carried over the spot, it is to be lowered.
-  Truck().forks.SetHasLoadOnForks(true);
-  manager.PickupPallet(pallet);
-  pallet.Owner().SetPosition(spot.Position() + kUp * 0.4f);
-  driver.Wait(0.1f);
-  EXPECT_EQ(hint(), "Tutorial_Hint_Lower");
+  // The first cue is met on the way up the hall; the guide stays out, and his window with him.
+  driver.Hold("Pedal_Forward");
+  ASSERT_TRUE(driver.WaitUntil([&] { return Shows("Button_GotIt"); }));
+  driver.Release("Pedal_Forward");
+  EXPECT_TRUE(shown("Tutorial_Turn"));
+  EXPECT_FALSE(guide.view._talkingManagerDialogueWindow->IsActive());
+  EXPECT_EQ(guide.view._talkingManagerModel->LocalPosition(), TutorialGuide::kOffStage);
+  EXPECT_TRUE(Hud().controls._controlsLocked);
 
-  // Set down a cell short of it.
-  Truck().forks.SetHasLoadOnForks(false);
-  manager.DropPallet(pallet);
-  pallet.Owner().SetPosition(spot.Position() + glm::normalize(start - spot.Position()) * 2.0f);
+  TapWhenShown("Button_GotIt");
   driver.Wait(0.5f);
-  EXPECT_EQ(hint(), "Tutorial_Hint_Nearly");
-  EXPECT_EQ(Hud().arrow._directionalArrowTarget, &spot);
+  EXPECT_FALSE(Hud().IsPopupUp());
+  EXPECT_FALSE(Hud().gamepad._joystickControlsTempDisabled);
+  EXPECT_FALSE(guide.view._talkingManager->Owner().IsActive());
 
-  // Slid off the forks far from it, it has to be fetched: the arrow goes to the pallet.
-  pallet.Owner().SetPosition(spot.Position() + glm::normalize(start - spot.Position()) * 5.0f);
-  driver.Wait(0.2f);
-  EXPECT_EQ(hint(), "Tutorial_Hint_Lift");
-  EXPECT_EQ(Hud().arrow._directionalArrowTarget, &pallet.Owner());
-
-  pallet.Owner().SetPosition(spot.Position());
-  driver.Wait(1.5f);
-  EXPECT_EQ(Hud().tally._totalPalletsDelivered, 1);
-  EXPECT_EQ(hint(), "Tutorial_Hint_Leave");
+  // The pallet's cue brings him on, with the fork buttons.
+  Hud().ShowPopup(2);
+  driver.Wait(0.5f);
+  EXPECT_TRUE(shown("Tutorial_Lift"));
+  EXPECT_EQ(guide.view._talkingManagerModel->LocalPosition(), TutorialGuide::kOnStage);
+  EXPECT_TRUE(Hud().panel.view.groups[CTRL_FORK_UPDOWN].front()->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -39,10 +39,7 @@ void BuildHud() {
 
   // From the back to the front.
   AddStartPopups(root, ui);
-  if (Scenes().ActiveName() == SceneOf({"tutorial"})) {
-    AddTutorialHints(hud, ui);
-    AddTutorialGuide(root, ui);
-  }
+  if (Scenes().ActiveName() == SceneOf({"tutorial"})) AddTutorialGuide(root, ui);
   AddCrashFailScreen(root, ui);
   AddSummary(root, ui);
   AddPosterPanel(root, ui);

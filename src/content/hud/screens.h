@@ -17,7 +17,6 @@ void AddSurvivalHud(kit::Node hud, UIManager& ui);
 void AddBanners(kit::Node hud, UIManager& ui);
 void AddNotices(kit::Node root, UIManager& ui);
 void AddStartPopups(kit::Node root, UIManager& ui);
-void AddTutorialHints(kit::Node hud, UIManager& ui);
 void AddTutorialGuide(kit::Node root, UIManager& ui);
 void AddPosterPanel(kit::Node root, UIManager& ui);
 void AddCrashFailScreen(kit::Node root, UIManager& ui);

@@ -35,6 +35,10 @@ Tutorial::Tutorial(Component& host, const ActiveLevel& level, LevelAnalytics& an
 }
 
 void Tutorial::SetUp() {
+  if (Input().IsGamepadConnected()) {
+    GamepadControlsIconInTutorial->SetActive(true);
+    _steeringPopupOnHUD->SetActive(false);
+  }
   _level.ShowLearnerDecal();
   _views._cameraControlLocked = true;
   _controls.Lock();
@@ -45,8 +49,6 @@ void Tutorial::SetUp() {
 }
 
 void Tutorial::Update() const { GamepadControlsIconInTutorial->SetActive(Input().IsGamepadConnected()); }
-
-bool Tutorial::HasTaughtLifting() const { return _currentTutorialPopup >= kLiftForks; }
 
 void Tutorial::ScheduleFirstTutorialPopup() {
   _firstTutorialPopupRoutine.Stop();
@@ -80,7 +82,9 @@ void Tutorial::ShowPopup(int id) {
   if (id == kLiftForks) _panel.EnableControls({CTRL_FORK_UPDOWN});
 
   Sound().PlaySelectedSound("challenge_completed");
-  if (id != kBasicControls) guide.TweenTalkingManagerIn();  // For that one, the guide is still there.
+  // The guide comes on for the welcome and the pallet. The basic controls follow the welcome, so he is still there;
+  // the cues along the way are notes of their own.
+  if (id == kWelcome || id == kLiftForks) guide.TweenTalkingManagerIn();
   guide.Say(id);
 }
 
@@ -90,8 +94,8 @@ void Tutorial::HidePopup() {
     ShowTutorialDrivingControls();
     return ShowPopup(kBasicControls);
   }
-  // A cue's pop-up of any other number hands the HUD back as well: that is what gives a gamepad back, and the guide
-  // who slid in has to go again.
+  // A cue's note of any other number hands the HUD back as well: that is what gives a gamepad back, and it takes
+  // the note away with the guide's layer.
   ReturnTutorialToHudState();
   if (_currentTutorialPopup == kLiftForks) _notices.Announce(_level.Objective());
 }
@@ -109,6 +113,7 @@ void Tutorial::ChooseScheme(void (ControlSchemes::*choose)()) {
 
 void Tutorial::ShowTutorialDrivingControls() {
   _schemes.ApplyStoredScheme();
+  _views._cameraControlLocked = false;
   _forksCamera._forksCameraStillLocked = false;
   _panel.EnableControls({CTRL_STEERING, CTRL_DRIVE_DIR, CTRL_CAMERA_SWITCH, CTRL_FORKS_CAMERA});
   _forksCamera.EnableForksCamera();

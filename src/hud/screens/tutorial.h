@@ -15,6 +15,8 @@ public:
   TutorialGuide guide;
   /// Offered only while a gamepad is connected.
   Handle<Object> GamepadControlsIconInTutorial;
+  /// Points at the on-screen steering, which a gamepad player does not use.
+  Handle<Object> _steeringPopupOnHUD;
 
   Tutorial(Component& host, const ActiveLevel& level, LevelAnalytics& analytics, LevelAudio& audio, StatusBar& status,
            DriverControls& controls, ControlPanel& panel, ControlSchemes& schemes, CameraViews& views,
@@ -25,8 +27,6 @@ public:
   void EnableFirstPopup();
   void ShowPopup(int id);
   void HidePopup();
-  /// Whether the player has been told how to lift.
-  bool HasTaughtLifting() const;
 
   // Each makes its choice and closes the pop-up.
   void EnableSoundAndMusic() { ChooseSound(true); }
