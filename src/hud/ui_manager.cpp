@@ -95,7 +95,6 @@ void UIManager::OnUpdate() {
   arrow.UpdateDirectionalArrow();
   crashes.UpdateStreak();
   forksCamera.Update();
-  if (IsTutorialLevel()) tutorial.Update();
 }
 
 void UIManager::OnApplicationPause(bool paused) {

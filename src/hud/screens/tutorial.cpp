@@ -48,8 +48,6 @@ void Tutorial::SetUp() {
   ScheduleFirstTutorialPopup();
 }
 
-void Tutorial::Update() const { GamepadControlsIconInTutorial->SetActive(Input().IsGamepadConnected()); }
-
 void Tutorial::ScheduleFirstTutorialPopup() {
   _firstTutorialPopupRoutine.Stop();
   _analytics.TrackOnce("tutorial_welcome_scheduled");

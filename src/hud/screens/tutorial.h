@@ -23,7 +23,6 @@ public:
            ForksCameraWindow& forksCamera, GamepadControls& gamepad, Notices& notices);
 
   void SetUp();
-  void Update() const;
   void EnableFirstPopup();
   void ShowPopup(int id);
   void HidePopup();

@@ -8,8 +8,10 @@
 namespace hn::autopilot {
 namespace {
 
-constexpr std::string_view kWaysOn[] = {"Button_Start", "Button_GamepadYes",  "Button_SoundOn", "Button_UseGamepad",
-                                        "Button_GotIt", "Button_ClaimPoster", "Button_OpenBox", "Button_CollectReward"};
+// The tutorial offers the gamepad only when one was there as it began; else it is chosen in the settings later.
+constexpr std::string_view kWaysOn[] = {"Button_Start",       "Button_GamepadYes", "Button_SoundOn",
+                                        "Button_UseGamepad",  "Button_UseButtons", "Button_GotIt",
+                                        "Button_ClaimPoster", "Button_OpenBox",    "Button_CollectReward"};
 constexpr int kLooksAtAPopup = 100;
 
 }  // namespace
