@@ -50,13 +50,27 @@ kit::Node OpenList(kit::Node root, std::string name, kit::Words title) {
   return kit::VerticalList(popup.body.Fill(36, 64, 36, 28), "List", 1, 16).items;
 }
 
+/// Each achievement's own medal, by the start of its name.
+std::string_view MedalOf(std::string_view id) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kMedals{{{"tutorial", "school"},
+                                                                                  {"crashes_150", "bowling"},
+                                                                                  {"crashes_50", "certificate"},
+                                                                                  {"crashes", "wrench"},
+                                                                                  {"clown", "emoticon"},
+                                                                                  {"collector", "cards"},
+                                                                                  {"veteran", "star-circle"},
+                                                                                  {"full_set", "crown"}}};
+  const auto found = std::ranges::find_if(kMedals, [id](const auto& medal) { return id.starts_with(medal.first); });
+  return found == kMedals.end() ? "trophy" : found->second;
+}
+
 void AddAchievementRow(kit::Node list, const AchievementState& achievement) {
   const bool done = achievement.Completed();
   // The veterans' achievements differ only in their number.
   const std::string key = "Achievement_" + (achievement.id.starts_with("veteran") ? "veteran" : achievement.id);
   kit::Node row = kit::Card(list, achievement.id).Size(kRowWidth, 144);
   kit::Node medal = kit::Well(row, "Medal").Size(104).Radius(theme::kRound).At(kLeft, 24, 4);
-  kit::Icon(medal, "trophy", 66, done ? theme::kYellow : theme::kDisabled);
+  kit::Icon(medal, std::string(MedalOf(achievement.id)), 66, done ? theme::kYellow : theme::kDisabled);
   kit::Text(row, key + "_name", theme::kStrong).Size(780, 50).Align(kLeft).At(kLeft, 152, 32);
   kit::Text(row, key + "_text").FontSize(30).Tint(theme::kMuted).Size(780, 60).Align(kLeft).At(kLeft, 152, -22);
   if (done) {
