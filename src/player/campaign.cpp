@@ -26,7 +26,10 @@ bool IsCareerId(int id) {
 int ReadId(const DataLine& line, std::string_view word) {
   const std::optional<int> id = ParseInt(word);
   if (!id) line.Fail(fmt::format("'{}' is not a level id", word));
-  if (!IsCareerId(*id)) line.Fail(fmt::format("{} is not a career id: they run from 1 to 42 and from 201 to 349", *id));
+  if (!IsCareerId(*id)) {
+    line.Fail(fmt::format("{} is not a career id: they run from 1 to {} and from {} to {}", *id, kLastEarlyCareerId,
+                          kFirstLateCareerId, kLevelIdCount - 1));
+  }
   return *id;
 }
 
