@@ -5,6 +5,7 @@
 #include "engine/input/picking.h"
 #include "engine/render/asset_cache.h"
 #include "player/analytics_service_manager.h"
+#include "player/campaign.h"
 #include "services/device_services.h"
 
 namespace hn {
@@ -13,6 +14,8 @@ void SetUpGame(Application& app, const std::filesystem::path& cloudDir) {
   app.Get<InputState>();
   app.Get<MousePicking>();
   ProvideDeviceServices(app, cloudDir);
+  // Read before the first frame, so that a mistake in the list stops the launch and names its line.
+  Campaign();
   RegisterContent(app);
   // The scene before lets go of its models and pictures here, and those that no other scene uses are freed.
   app.scenes.sceneLoaded.Subscribe([](const std::string&) { DropUnusedAssets(); });

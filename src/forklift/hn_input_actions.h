@@ -112,9 +112,10 @@ public:
   std::pair<int, InputAction*> FindBinding(const InputBinding& mask) const { return _asset->FindBinding(mask); }
 
 private:
-  static const std::string_view kAssetText;
+  /// The asset's text, assets/input/HN_InputActions.json, read on first use.
+  static std::string_view AssetText();
 
-  std::unique_ptr<InputActionAsset> _asset = std::make_unique<InputActionAsset>(kAssetText);
+  std::unique_ptr<InputActionAsset> _asset = std::make_unique<InputActionAsset>(AssetText());
 
   InputMapReceivers<IUIActions> m_UI;
   InputAction& m_UI_Submit = m_UI.Bind("Submit", &IUIActions::OnSubmit);

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace hn {
 
@@ -21,7 +23,11 @@ struct LevelRef {
   bool operator==(const LevelRef&) const = default;
 };
 
-/// All career levels in the order in which they are played.
+/// The career of a campaign file: a warehouse a line, then its level ids or ranges of them ("9-18"). Throws
+/// `ContentError` naming the line of a mistake.
+std::vector<LevelRef> ReadCampaign(std::string_view text, std::string_view file);
+
+/// All career levels in the order in which they are played, as assets/levels/campaign.txt gives them.
 std::span<const LevelRef> Campaign();
 
 /// The levels of warehouse 1 to 10 in play order; none for any other number.

@@ -43,7 +43,7 @@ TEST_F(MenuScreensTest, SettingsActAtOnceAreSavedOnTheWayHomeAndSurviveARelaunch
   driver.Launch();
   Tap({"Button_Settings"});
   expectInEffect();
-  EXPECT_EQ(App().Get<Localization>().CurrentLanguage().code, "uk");
+  EXPECT_EQ(App().Get<Localization>().CurrentLanguage().code, kLanguages.back().code) << "left of the first";
   for (const char* shown : {"20%", "720°", "95%"}) {
     driver.Wait(0.5f);
     EXPECT_THAT(VisibleLabels(), Contains(shown));

@@ -22,6 +22,7 @@ until_true() {
 cmake --install "$1" --prefix "$work/prefix" >/dev/null
 game=$work/prefix/bin/hollinar
 data=$work/data
+grep -qx "Exec=\"$game\"" "$work/prefix/share/applications/hollinar.desktop" || fail "The menu entry does not start $game"
 cd /
 
 "$game" --no-such-option 2>"$work/log" && fail "An unknown option was accepted"

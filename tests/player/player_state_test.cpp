@@ -1,9 +1,12 @@
 #include "player/player_state.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "engine/core/content_error.h"
 #include "player/campaign.h"
 
 namespace hn {
@@ -75,6 +78,21 @@ TEST(PlayerSettings, HydraulicsSpeedSnapsToItsSteps) {
   EXPECT_EQ(settings.GetHydraulicsSpeedPercent(), 95);
 }
 
+TEST(Campaign, TheFileKeepsTheOrderThatTheSavesWerePlayedIn) {
+  // Warehouse by warehouse: its own run of ids, then the ids that were added to it later.
+  const std::tuple<int, int, int, int> runs[] = {{1, 8, 251, 6},  {9, 10, 257, 4}, {19, 8, 261, 6}, {27, 10, 0, 0},
+                                                 {37, 6, 267, 4}, {201, 10, 0, 0}, {211, 10, 0, 0}, {221, 10, 0, 0},
+                                                 {231, 10, 0, 0}, {241, 10, 0, 0}};
+  std::vector<LevelRef> before;
+  for (int warehouse = 1; const auto& [first, count, laterFirst, laterCount] : runs) {
+    int position = 0;
+    for (int i = 0; i < count; ++i) before.push_back({warehouse, ++position, first + i});
+    for (int i = 0; i < laterCount; ++i) before.push_back({warehouse, ++position, laterFirst + i});
+    ++warehouse;
+  }
+  EXPECT_THAT(Campaign(), testing::ElementsAreArray(before));
+}
+
 TEST(Campaign, PlayOrderAndLootScaleDiffer) {
   const std::tuple<int, int, int> cases[] = {{1, 1, 1},      {256, 14, 98}, {9, 15, 9},
                                              {270, 62, 112}, {201, 63, 43}, {250, 112, 92}};
@@ -85,6 +103,35 @@ TEST(Campaign, PlayOrderAndLootScaleDiffer) {
   EXPECT_EQ(WarehouseLevels(1)[8], (LevelRef{1, 9, 251}));
   EXPECT_TRUE(WarehouseLevels(11).empty());
   EXPECT_FALSE(CampaignIndex(100));
+}
+
+TEST(Campaign, AMistakeNamesItsLine) {
+  // Warehouse 1 and 10 as given, and eleven levels in each of the others, from id 201 on.
+  const auto career = [](std::string_view first, std::string_view last) {
+    std::string text = fmt::format("{}\n", first);
+    for (int warehouse = 2; warehouse <= 9; ++warehouse) {
+      const int id = 201 + (warehouse - 2) * 11;
+      text += fmt::format("{} {}-{}\n", warehouse, id, id + 10);
+    }
+    return text + fmt::format("{}\n", last);
+  };
+  ASSERT_EQ(ReadCampaign(career("1 1-11  # a comment", "10 289-301"), "c").size(), CAMPAIGN_LEVELS_MAX);
+  const std::pair<std::string, std::string> cases[] = {
+      {career("2 1-11", "10 289-301"), "c:1: warehouse 1 comes next"},
+      {career("1 1-10 43", "10 289-301"), "c:1: 43 is not a career id: they run from 1 to 42 and from 201 to 349"},
+      {career("1 1-11", "10 289-300 350"), "c:10: 350 is not a career id"},
+      {career("1 11-1", "10 289-301"), "c:1: the range '11-1' runs backwards"},
+      {career("1 one", "10 289-301"), "c:1: 'one' is not a level id"},
+      {career("1 1-11", "10 289-300 11"), "c:10: level 11 is already in the career"},
+      {career("1 1-11", "10 289-300"), "c:10: the career has 111 levels; the save holds 112"},
+      {career("1 1-11", "10"), "c:10: a warehouse needs a level"},
+      {career("1 1-11", "10 289-301\n11 302"), "c:11: there are 10 warehouses"},
+      {"1 1-11\n", "c:1: the career needs all 10 warehouses"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { ReadCampaign(text, "c"); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(message)))
+        << message;
+  }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SaveFileTest, ANewPlayerGetsTheSystemLanguageAndWhatIsSavedOnQuitComesBac
 }
 
 TEST_F(SaveFileTest, TraditionalChineseAndUnknownLanguagesStayEnglish) {
-  for (const auto& [culture, language] : {std::pair{"zh_CN", 12}, {"zh_TW", 0}, {"sv_SE", 0}, {"uk_UA", 16}}) {
+  for (const auto& [culture, language] : {std::pair{"zh_CN", 12}, {"zh_TW", 0}, {"xx_XX", 0}, {"uk_UA", 16}}) {
     const TestRun run({.culture = culture});
     EXPECT_EQ(Player().settings.GetPlayerSettings(SETTING_LANGUAGE), language) << culture;
   }

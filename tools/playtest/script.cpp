@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/screen.h"
+#include "playtest/start.h"
 
 namespace hn {
 namespace {
@@ -62,24 +64,57 @@ const std::map<std::string_view, void (*)(const Line&)> kCommands{
     {"relaunch", [](const Line& line) { line.driver.Launch(); }},
 };
 
-void RunCommand(Driver& driver, std::string_view command, std::string& output) try {
+void RunCommand(Driver& driver, std::string_view command, std::string& output) {
   const std::string_view word = Words(command).front();
   if (!kCommands.contains(word)) throw std::invalid_argument("there is no such command");
   kCommands.at(word)({driver, output, Trim(command.substr(word.size()))});
-} catch (const std::exception& error) {
-  throw std::runtime_error(fmt::format("{}: {}", command, error.what()));
+}
+
+/// Calls `run` with each command of the script, and names the command in what it throws.
+template <class Run>
+void ForEachCommand(std::string_view script, const Run& run) {
+  for (const std::string_view line : Split(script, '\n')) {
+    for (const std::string_view piece : Split(line.substr(0, line.find('#')), ';')) {
+      const std::string_view command = Trim(piece);
+      if (command.empty()) continue;
+      try {
+        run(command);
+      } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", command, error.what()));
+      }
+    }
+  }
 }
 
 }  // namespace
 
 std::string RunScript(Driver& driver, std::string_view script) {
   std::string output;
-  for (const std::string_view line : Split(script, '\n')) {
-    for (const std::string_view command : Split(line.substr(0, line.find('#')), ';')) {
-      if (!Trim(command).empty()) RunCommand(driver, Trim(command), output);
-    }
-  }
+  ForEachCommand(script, [&](std::string_view command) { RunCommand(driver, command, output); });
   return output;
+}
+
+std::string ScriptRun::Run(std::string_view script) {
+  std::string output;
+  ForEachCommand(script, [&](std::string_view command) {
+    if (Words(command).front() != "start") return RunCommand(Current(), command, output);
+    if (_driver) std::ranges::copy(Finish(), std::back_inserter(_faults));
+    StartFromLine(_driver, command, _options);
+  });
+  return output;
+}
+
+std::vector<std::string> ScriptRun::Finish() {
+  if (!_driver) return std::exchange(_faults, {});
+  _driver->Quit();
+  std::ranges::copy(_driver->Faults(), std::back_inserter(_faults));
+  _driver.reset();
+  return std::exchange(_faults, {});
+}
+
+Driver& ScriptRun::Current() {
+  if (!_driver) _driver.emplace(_options).Launch();
+  return *_driver;
 }
 
 }  // namespace hn

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "playtest/command.h"
 #include "playtest/script.h"
@@ -7,11 +8,11 @@ namespace hn {
 namespace {
 
 bool Run(const CommandArguments& arguments) {
-  Driver driver(arguments.driver);
-  driver.Launch();
-  for (std::string line; std::getline(std::cin, line);) std::cout << RunScript(driver, line) << std::flush;
-  driver.Quit();
-  return driver.Faults().empty();
+  ScriptRun script(arguments.driver);
+  for (std::string line; std::getline(std::cin, line);) std::cout << script.Run(line) << std::flush;
+  const std::vector<std::string> faults = script.Finish();
+  if (!faults.empty()) std::cout << nlohmann::json{{"faults", faults}}.dump() << '\n';
+  return faults.empty();
 }
 
 }  // namespace
