@@ -20,11 +20,14 @@ in vec4 v_hole;
 
 void main() {
 #if HOLE
-  // An ordered dither that leaves one pixel in four, so that what is cut away still shows as a ghost.
-  vec2 cell = mod(floor(gl_FragCoord.xy), 2.0);
-  float threshold = 0.4 * mod(2.0 * cell.x + 3.0 * cell.y, 4.0) + 0.05;
-  float open = min(min((1.0 - length(v_hole.xy)) * 5.0, (v_hole.z - 0.9) * 4.0), v_hole.w * 2.0 - 0.6);
-  if (min(open, 1.0) > threshold) discard;
+  // A 4 x 4 ordered dither: the share of pixels cut away grows smoothly toward the middle of the hole, so that it has
+  // no edge, and never passes 13 in 16, so that what is cut away still shows as a ghost.
+  const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+  ivec2 cell = ivec2(mod(floor(gl_FragCoord.xy), 4.0));
+  float threshold = (kOrder[cell.y * 4 + cell.x] + 0.5) / 16.0;
+  float open = smoothstep(0.0, 0.6, 1.0 - length(v_hole.xy)) * smoothstep(0.7, 1.4, v_hole.z) *
+               smoothstep(0.2, 0.9, v_hole.w);
+  if (open * 0.82 > threshold) discard;
 #endif
   out_color = v_color;
 #if SHADOWED && SOFTER
