@@ -40,12 +40,26 @@ Roll ShootTour(const Tour& tour, const DriverOptions& options, const fs::path& f
   return roll;
 }
 
+/// Hung this high, a model is seen from below.
+constexpr float kCeiling = 2;
+
+/// A sheet shows all that a model can show: also the groups that start hidden, such as a truck's upgrades.
+std::vector<PlacedMesh> Everything(const Model& model) {
+  Model whole = model;
+  for (Model::Node& node : whole.nodes) node.active = true;
+  return whole.Meshes();
+}
+
 Roll ShootModels(const fs::path& folder) {
   Roll roll;
   const Window window({.size = {64, 64}, .offscreen = true});
   Renderer renderer;
   for (const std::string& name : ModelNames()) {
-    const Portrait portrait{.subject = [&] { return LoadModel(name).Meshes(); }, .background = kModelBackground};
+    const Model& model = LoadModel(name);
+    const bool overhead = !model.bounds.Empty() && model.bounds.min.y > kCeiling;
+    const Portrait portrait{.subject = [&] { return Everything(model); },
+                            .pitch = overhead ? -30.0f : 18.0f,
+                            .background = kModelBackground};
     roll.Keep(renderer.ReadTexture(Texture::FromPortrait(kModelPixels, kModelPixels, portrait)),
               folder / (name + ".png"));
   }
