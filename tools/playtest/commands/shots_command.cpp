@@ -57,7 +57,10 @@ Roll ShootModels(const fs::path& folder) {
   for (const std::string& name : ModelNames()) {
     const Model& model = LoadModel(name);
     const bool overhead = !model.bounds.Empty() && model.bounds.min.y > kCeiling;
+    // A letter turns with the camera, which looks along its +z and so reads it from behind.
+    const bool letter = name.ends_with("letter");
     const Portrait portrait{.subject = [&] { return Everything(model); },
+                            .yaw = letter ? 215.0f : 35.0f,
                             .pitch = overhead ? -30.0f : 18.0f,
                             .background = kModelBackground};
     roll.Keep(renderer.ReadTexture(Texture::FromPortrait(kModelPixels, kModelPixels, portrait)),
