@@ -12,6 +12,15 @@
 
 namespace hn {
 
+namespace {
+
+/// The culture of a device set to each language, in the order of kLanguages.
+constexpr std::array<const char*, kLanguages.size()> kDeviceCultures{
+    "en_US", "pl_PL", "fr_FR", "de_DE", "pt_BR", "ru_RU", "nl_NL", "it_IT", "es_ES",
+    "ro_RO", "hu_HU", "ja_JP", "zh_CN", "cs_CZ", "tr_TR", "id_ID", "uk_UA"};
+
+}  // namespace
+
 std::optional<CalendarTime> ParseDate(const std::string& text) {
   std::tm fields{.tm_isdst = -1};
   const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &fields);
@@ -19,7 +28,8 @@ std::optional<CalendarTime> ParseDate(const std::string& text) {
   return std::chrono::system_clock::from_time_t(std::mktime(&fields));
 }
 
-Driver::Driver(DriverOptions options) : _options(std::move(options)) {
+Driver::Driver(DriverOptions options)
+    : _options(std::move(options)), _culture(kDeviceCultures.at(_options.language.value_or(0))) {
   if (_options.dataDir.empty()) _options.dataDir = _temporary.Path() / "data";
 }
 
@@ -30,7 +40,7 @@ void Driver::StartRun() {
   _app = std::make_unique<Application>(RunOptions{.dataDir = _options.dataDir,
                                                   .seed = _options.seed,
                                                   .startDate = _options.date,
-                                                  .culture = "en_US",
+                                                  .culture = _culture,
                                                   .display = {.size = _options.window},
                                                   .developer = _options.developer});
   SetUpGame(*_app, _options.cloudDir);

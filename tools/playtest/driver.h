@@ -105,6 +105,8 @@ private:
 
   TemporaryFolder _temporary;
   DriverOptions _options;
+  /// That of a device set to the language asked for.
+  std::string _culture;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Application> _app;
   std::unique_ptr<Renderer> _renderer;
