@@ -31,8 +31,21 @@ void PlayHalfway(PlayerState& player) {
   }
 }
 
+/// Letters in time, the hard time, no crashes and the poster: all six challenges of a level.
+void CompleteChallenges(PlayerState& player, int level) {
+  player.progress.UnlockChallenge1(level, 2);
+  player.progress.UnlockChallenge2(level, 2);
+  player.progress.UnlockChallenge3(level, 1);
+  player.progress.UnlockChallenge4(level, 1);
+}
+
 void PlayToTheEnd(PlayerState& player) {
-  for (const LevelRef& level : Campaign()) player.progress.ChangeLevelProgress(level.LevelId, 3);
+  for (const LevelRef& level : Campaign()) {
+    player.progress.ChangeLevelProgress(level.LevelId, 3);
+    CompleteChallenges(player, level.LevelId);
+  }
+  constexpr int kFirstSeasonal = 120, kSeasonalLevels = 4 * SPECIAL_LEVELS_LAST_INDEX;
+  for (int level = kFirstSeasonal; level < kFirstSeasonal + kSeasonalLevels; ++level) CompleteChallenges(player, level);
   for (int level = kTrainingIdBase; level <= kSurvivalIdBase + SURVIVAL_LAST_LEVEL; ++level) {
     player.progress.ChangeLevelProgress(level, level <= kTrainingIdBase + kTrainingLastLevel ? 2 : 3);
   }
