@@ -7,6 +7,7 @@
 #include "player/level_ids.h"
 #include "player/missions/mission_manager.h"
 #include "player/player_data_manager.h"
+#include "services/games_service.h"
 
 namespace hn {
 namespace {
@@ -60,6 +61,14 @@ void PlayToTheEnd(PlayerState& player) {
   for (int local = 0; local < kPosters.count; ++local) player.items.ChangeUnlockData(kPosters.Id(local), kItemUnlocked);
 }
 
+/// A player this far has delivered that many pallets, and the games service has each new total on its board.
+void PostDeliveredPallets(Driver& driver, int pallets) {
+  App().Require<IGamesService>().SignIn({});
+  driver.Frames(2);
+  Player().achievements.PalletsDeliveredIcrement(pallets);
+  driver.Frames(2);
+}
+
 }  // namespace
 
 void PrepareNamedSave(Driver& driver, std::string_view name, const std::function<void()>& edit) {
@@ -70,6 +79,7 @@ void PrepareNamedSave(Driver& driver, std::string_view name, const std::function
     for (const int volume : {SETTING_SFX_LEVEL, SETTING_MUSIC_LEVEL}) Player().settings.ChangePlayerSettings(volume, 7);
     if (name == "midway") PlayHalfway(Player());
     if (name == "everything") PlayToTheEnd(Player());
+    if (name != "beginner") PostDeliveredPallets(driver, name == "midway" ? 64 : 1450);
     if (edit) edit();
   });
 }
