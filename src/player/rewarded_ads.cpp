@@ -32,7 +32,7 @@ void RewardedAds::InitializeMobileAds() {
 
 void RewardedAds::RequestRewardedWarmup(const std::string& reason) {
   _rewardedWarmupRequestedEarly = true;
-  if (!_adsSdkReady) return;
+  if (!_adsSdkReady || !_initializedConsent) return;
   _owner.CancelCall(kFirstLoad);
   LoadRewardedForHighIntent(reason);
 }
@@ -83,6 +83,7 @@ void RewardedAds::FinishConsentFlow() {
 
 void RewardedAds::OnMobileAdsInitialized() {
   _adsSdkReady = true;
+  _initializedConsent = true;
   HNAnalytics::Log("mobile_ads_initialized", {{"app_version", kAppVersion}});
   if (_rewardedWarmupRequestedEarly) return LoadRewardedInterstitialAd();
   _owner.CallLater(kFirstLoad, kFirstLoadDelay, [this] { LoadRewardedInterstitialAd(); });
@@ -90,6 +91,7 @@ void RewardedAds::OnMobileAdsInitialized() {
 
 void RewardedAds::LoadRewardedForHighIntent(const std::string& reason) {
   if (_loadingRewardedAd || _showing || IsRewardedReady()) return;
+  _rewardedInterstitialLoadFailed = false;
   HNAnalytics::Log("rewarded_warmup_requested", {{"reason", reason}, {"app_version", kAppVersion}});
   LoadRewardedInterstitialAd();
 }
@@ -100,7 +102,10 @@ void RewardedAds::LoadRewardedInterstitialAd() {
   log::Info("Loading the rewarded interstitial ad.");
   Ads().LoadRewarded(kRewardedAdUnit, [this](std::unique_ptr<IRewardedAd> ad, const std::string& error) {
     _loadingRewardedAd = false;
-    if (!ad) return log::Error("rewarded interstitial ad failed to load an ad with error : {}", error);
+    if (!ad) {
+      _rewardedInterstitialLoadFailed = true;
+      return log::Error("rewarded interstitial ad failed to load an ad with error : {}", error);
+    }
     log::Info("Rewarded interstitial ad loaded with response : {}", ad->ResponseInfo());
     _rewardedInterstitialAd = std::move(ad);
   });

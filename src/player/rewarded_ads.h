@@ -23,6 +23,7 @@ public:
   void InitializeMobileAds();
   bool ConsentFlowFinished() const { return _consentFlowFinished; }
   bool AdsSdkReady() const { return _adsSdkReady; }
+  bool RewardedLoadFailed() const { return _rewardedInterstitialLoadFailed; }
 
   /// A screen that offers an ad has opened: have one ready soon.
   void RequestRewardedWarmup(const std::string& reason);
@@ -54,7 +55,9 @@ private:
   bool _consentFlowFinished = false;
   bool _mobileAdsInitialized = false;
   bool _adsSdkReady = false;
+  bool _initializedConsent = false;  ///< Set with `_adsSdkReady`: an early load may go ahead only once both are.
   bool _loadingRewardedAd = false;
+  bool _rewardedInterstitialLoadFailed = false;  ///< The last load failed; the next early load clears it.
   bool _rewardedWarmupRequestedEarly = false;
   std::atomic<bool> _showing = false;
   std::atomic<bool> _rewardGranted = false;  ///< The service may set it from another thread.

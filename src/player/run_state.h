@@ -30,6 +30,8 @@ struct OperatorBonuses {
   bool TimeAdvantaged() const { return _timeAdvantaged; }
   bool CrashProof() const { return _crashProof; }
   bool OvertimeTrained() const { return _overtimeTrained; }
+  /// The trait's name is all it shows: no level rule reads it.
+  bool AlphabeticSavvy() const { return _alphabeticSavvy; }
   bool RiskTaker() const { return _riskTaker; }
   bool Magnet() const { return _magnet; }
 

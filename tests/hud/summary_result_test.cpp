@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace hn {
 namespace {
 
@@ -16,19 +18,35 @@ LevelOutcome TenPallets(Difficulty difficulty, int crashes = 0, int trueCrashes 
           .trueCrashes = trueCrashes};
 }
 
-TEST(SummaryResultTest, StarThresholdsFollowTheDifficulty) {
+TEST(SummaryResultTest, EachStarBeginsAtItsThresholdInEveryKindOfLevel) {
   const struct {
-    Difficulty difficulty;
+    const char* name;
+    LevelOutcome outcome;
     float max;
-    int first, second, third;
-  } cases[] = {{Difficulty::Normal, 2625, 1838, 2232, 2494},
-               {Difficulty::Hard, 2625, 1838, 2232, 2494},
-               {Difficulty::Zen, 2500, 1250, 2000, 2500}};
+    std::array<int, 3> thresholds;
+  } cases[] = {
+      {"career, normal", TenPallets(Difficulty::Normal), 2625, {1838, 2232, 2494}},
+      {"career, hard", TenPallets(Difficulty::Hard), 2625, {1838, 2232, 2494}},
+      {"career, easy", TenPallets(Difficulty::Easy), 2625, {1575, 2100, 2415}},
+      {"career, easy, seven pallets",
+       {.difficulty = Difficulty::Easy, .palletsToDeliver = 7},
+       1837.5f,
+       {1103, 1470, 1691}},
+      {"career, zen", TenPallets(Difficulty::Zen), 2500, {1250, 2000, 2500}},
+      {"survival", {.mode = Survival, .palletsToDeliver = 7}, 1750, {875, 1400, 1750}},
+      {"rodeo", {.mode = Rodeo, .palletsToDeliver = 1}, 250, {125, 200, 250}},
+  };
   for (const auto& c : cases) {
-    const ScoreScale scale = PrepareSummaryVariables(TenPallets(c.difficulty));
+    SCOPED_TRACE(c.name);
+    const ScoreScale scale = PrepareSummaryVariables(c.outcome);
     EXPECT_EQ(std::tuple(scale._maxScore, scale._scoreForFirstRating, scale._scoreForSecondRating,
                          scale._scoreForThirdRating),
-              std::tuple(c.max, c.first, c.second, c.third));
+              std::tuple(c.max, c.thresholds[0], c.thresholds[1], c.thresholds[2]));
+    for (int star = 1; star <= 3; ++star) {
+      const int threshold = c.thresholds[star - 1];
+      EXPECT_EQ(StarsFor(threshold, scale), star) << "at the threshold of star " << star;
+      EXPECT_EQ(StarsFor(threshold - 1, scale), star - 1) << "one below the threshold of star " << star;
+    }
   }
 }
 

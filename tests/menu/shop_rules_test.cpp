@@ -56,6 +56,7 @@ TEST(OperatorUpgrades, TraitsComeAtTheirTiers) {
       {6, 25, 27.5f, {._operatorBonus_xp = 10, ._operatorBonus_speed = 5}},
       {10, 15, 18.75f, {._operatorBonus_speed = 20, ._operatorBonus_handling = 20}},
       {13, 15, 118.75f, {._operatorBonus_xp = 1, ._allOrNothing = true}},
+      {37, 15, 16.5f, {._alphabeticSavvy = true}},
       {28, 45, 67.5f, {._crashProof = true, ._magnet = true}},
       {29, 45, 42.5f, {._operatorBonus_speed = 15, ._overtimeTrained = true}},
       {40, 25, 52.5f, {._operatorBonus_xp = -10, ._operatorBonus_speed = -10, ._operatorBonus_handling = 15}},

@@ -1,5 +1,6 @@
 #include <complex>
 #include <numeric>
+#include <set>
 
 #include "engine/audio/audio.h"
 #include "support/level_play_test.h"
@@ -88,9 +89,21 @@ TEST_F(SoundMixTest, AtFullVolumeEveryClipIsThereAndNothingClips) {
   EXPECT_EQ(log.Count("cannot be read"), 0);
 }
 
-TEST_F(SoundMixTest, BothVolumesAtZeroGiveSilence) {
+TEST_F(SoundMixTest, WithBothVolumesAtZeroOnlyTheButtonsStillClick) {
   SaveVolumes(0, 0);
-  EXPECT_LT(Peak(HearAWholeLevel()), 1e-4f);
+  driver.Launch();
+  Play("wait 3");
+  EXPECT_LT(Peak(Hear("wait 1")), 1e-4f) << "the menu's music";
+  EXPECT_GT(Peak(Hear("tap Button_Play; wait 0.5")), 0.01f) << "a click keeps its own volume";
+
+  std::set<std::string, std::less<>> heard;
+  Audio().played.Subscribe([&](std::string_view clip, float volume) {
+    if (volume > 0) heard.emplace(clip);
+  });
+  Play("wait 1; tap Button_Career; wait 0.5; tap Button_Levels; wait 0.5; tap 1_1_1; tap Button_Start; wait 1");
+  Play("autopilot; wait 10");
+  EXPECT_EQ(heard, (std::set<std::string, std::less<>>{"click"}));
+  EXPECT_LT(Peak(Hear("wait 1")), 1e-4f) << "the summary and its music";
 }
 
 TEST_F(SoundMixTest, MusicPlaysOnThroughItsLoopPoint) {

@@ -156,6 +156,7 @@ TEST(CloudSaveManager, AutomaticUploadsAreThrottled) {
 
 TEST(CloudSaveManager, ACopyThatCouldNotBeReadIsOverwrittenOnlyAtThePlayersWish) {
   for (const bool signInFails : {false, true}) {
+    SCOPED_TRACE(signInFails ? "sign-in failed" : "load failed");
     TestRun run;
     FakeProvider& cloud = UseFakeProvider(Cloud().connection);
     cloud.loadFails = true;
@@ -165,17 +166,27 @@ TEST(CloudSaveManager, ACopyThatCouldNotBeReadIsOverwrittenOnlyAtThePlayersWish)
     cloud.signedIn = true;
     cloud.loadFails = false;
 
-    Player().TryCloudSaveAfterMilestone("Level completion");
+    const log::Capture lines;
+    std::string refusal;
+    Cloud().SaveCurrentLocalToCloudIfAvailableThrottled("Level completion", {},
+                                                        [&](const std::string& error) { refusal = error; });
+    EXPECT_EQ(refusal, "The cloud copy has not been read yet.");
     Player().TryCloudSaveAfterMilestone("Level completion", true);
     run.app.SetPaused(true);
     EXPECT_EQ(cloud.uploads, 0);
+    EXPECT_EQ(lines.Count("Background cloud save"), 0);
+    run.app.SetPaused(false);
+
+    // The player's own upload replaces the copy, and the automatic ones may follow it.
     Cloud().SaveCurrentLocalToCloud({}, {});
     EXPECT_EQ(cloud.uploads, 1);
-
-    Cloud().LoadCloudIntoLocal({}, {});
     run.app.Step(45);
     Player().TryCloudSaveAfterMilestone("Level completion");
     EXPECT_EQ(cloud.uploads, 2);
+    run.app.Step(45);
+    run.app.SetPaused(true);
+    EXPECT_EQ(cloud.uploads, 3);
+    EXPECT_EQ(lines.Count("Background cloud save success."), 1);
   }
 }
 

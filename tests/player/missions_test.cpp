@@ -78,26 +78,41 @@ TEST(MissionManager, ANewDayKeepsTheWeeklyProgressAndWhatAwaitsItsClaim) {
   }
 }
 
-TEST(MissionManager, DamagedMissionsAreDrawnAnew) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"DailyMissionResetTime", "Invalid DailyMissionResetTime"},
-      {"DailyMission_2", "Invalid daily mission IDs"},
-      {"DailyMission_3_value_1", "Invalid daily mission values"},
-      {"WeeklyMissionResetTime", "Invalid WeeklyMissionResetTime"},
-      {"WeeklyMission_1", "Invalid weekly mission ID"},
+TEST(MissionManager, DamagedMissionsAreDrawnAnewAndDamagedDailyOnesEndTheLoad) {
+  const struct {
+    const char* key;
+    const char* error;
+    bool daily;
+  } cases[] = {
+      {"DailyMissionResetTime", "Invalid DailyMissionResetTime", true},
+      {"DailyMission_2", "Invalid daily mission IDs", true},
+      {"DailyMission_3_value_1", "Invalid daily mission values", true},
+      {"WeeklyMissionResetTime", "Invalid WeeklyMissionResetTime", false},
+      {"WeeklyMission_1", "Invalid weekly mission ID", false},
   };
-  for (const auto& [key, error] : cases) {
+  for (const auto& c : cases) {
     TestRun run;
     Missions().CompleteDailyMission(0);
-    run.app.Get<Preferences>().SetInt(key, -5);
+    const MissionTask weekly = Missions().currentWeeklyMissionDataTable;
+    Preferences& store = run.app.Get<Preferences>();
+    store.SetInt(c.key, -5);
+    if (c.daily) store.SetInt("WeeklyMission_1", -5);  // Left for the next load to find.
     const log::Capture lines;
     Missions().LoadMissionsData();
-    Missions().LoadMissionsData();
-    EXPECT_EQ(lines.Count(error), 1) << key;
-    for (int slot = 0; const MissionTask& task : Missions().currentDailyMissionsDataTable) {
-      EXPECT_TRUE(FitsDailySlot(task, slot++)) << key;
+    EXPECT_EQ(lines.Count(c.error), 1) << c.key;
+    if (c.daily) {
+      EXPECT_EQ(lines.Count("eekly"), 0) << c.key;
+      EXPECT_EQ(Missions().currentWeeklyMissionDataTable, weekly) << c.key;
+      Missions().LoadMissionsData();
+      EXPECT_EQ(lines.Count("Invalid weekly mission ID"), 1) << c.key;
     }
-    EXPECT_TRUE(IsWeeklyTask(Missions().currentWeeklyMissionDataTable)) << key;
+    Missions().LoadMissionsData();
+    EXPECT_EQ(lines.Count(c.error), 1) << c.key;
+    for (int slot = 0; const MissionTask& task : Missions().currentDailyMissionsDataTable) {
+      EXPECT_TRUE(FitsDailySlot(task, slot++)) << c.key;
+    }
+    EXPECT_EQ(Missions().GetCurrentDailyMissionStatus(0), kMissionCompleted) << c.key;
+    EXPECT_TRUE(IsWeeklyTask(Missions().currentWeeklyMissionDataTable)) << c.key;
   }
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <fstream>
 
 #include "engine/storage/preferences.h"
@@ -152,7 +155,13 @@ TEST_F(SaveFileTest, EveryTruncationAndEveryChangedByteLoadsOrFallsBack) {
     void WriteAndFlush(const fs::path&, std::string_view) override {}
     void Rename(const fs::path&, const fs::path&) override {}
   };
+  struct Economy {
+    int experience, cash, letters, pallets, smallTokens, bigTokens;
+    bool operator==(const Economy&) const = default;
+  };
   constexpr int kGoodCopy = 7;
+  const Economy sample{13000, 54321, 42, 17, 300, 100};
+  const Economy fallback{kGoodCopy, 0, 0, 0, 0, 0};
   ReplaceFile(legacy, TextOf(SaveWith(kGoodCopy)));
   fs::create_directories(data);
   TestRun run({.dataDir = data, .startDate = CalendarTime()});
@@ -164,15 +173,35 @@ TEST_F(SaveFileTest, EveryTruncationAndEveryChangedByteLoadsOrFallsBack) {
     SaveFile(player).LoadUserData();
     EXPECT_FALSE(player.run._GoToTutorialFirst());
     lines.lines.clear();
-    return player.wallet;
+    const Wallet& w = player.wallet;
+    return Economy{w.playerExperience,       w.playerCash,        w.playerLetters,
+                   w._totalPalletsDelivered, w.SmallTokenCount(), w.BigTokenCount()};
   };
   const Bytes whole = Sample("valid");
+  ASSERT_EQ(load(whole), sample);
+  int untouched = 0, repaired = 0, fellBack = 0;
   for (std::size_t at = 0; at < whole.size(); ++at) {
-    ASSERT_EQ(load(Bytes(whole.begin(), whole.begin() + at)).playerExperience, kGoodCopy) << "cut at " << at;
+    ASSERT_EQ(load(Bytes(whole.begin(), whole.begin() + at)), fallback) << "cut at " << at;
     Bytes changed = whole;
     changed[at] ^= 0x81;
-    ASSERT_LE(load(changed).playerCash, 54321) << "changed at " << at;
+    const Economy loaded = load(changed);
+    if (loaded == fallback) {
+      ++fellBack;
+    } else if (loaded.cash == sample.cash) {
+      ASSERT_EQ(loaded, sample) << "changed at " << at;  // A byte that the signature does not cover.
+      ++untouched;
+    } else {
+      // An edited save keeps what it says, but loses the money that it may have given itself.
+      ASSERT_EQ(std::tie(loaded.cash, loaded.smallTokens, loaded.bigTokens), std::tuple(0, 0, 0))
+          << "changed at " << at;
+      const int edited = (loaded.experience != sample.experience) + (loaded.letters != sample.letters) +
+                         (loaded.pallets != sample.pallets);
+      ASSERT_LE(edited, 1) << "changed at " << at;
+      ++repaired;
+    }
   }
+  EXPECT_GT(untouched * repaired * fellBack, 0)
+      << untouched << " untouched, " << repaired << " repaired, " << fellBack << " fell back";
 }
 
 TEST(SaveReader, SurvivesEveryValueOfEveryByte) {
@@ -183,7 +212,7 @@ TEST(SaveReader, SurvivesEveryValueOfEveryByte) {
     *table = "1";
   }
   const Bytes whole = SerializeSaveDataToBytes(data);
-  int refused = 0;
+  std::vector<int> refused(whole.size());
   for (std::size_t at = 0; at < whole.size(); ++at) {
     Bytes changed = whole;
     for (int step = 1; step < 256; ++step) {
@@ -191,11 +220,21 @@ TEST(SaveReader, SurvivesEveryValueOfEveryByte) {
       try {
         DeserializeSaveDataFromBytes(changed);
       } catch (const nrbf::FormatError&) {
-        ++refused;
+        ++refused[at];
       }
     }
   }
-  EXPECT_GT(refused, 0);
+  // The header's record type and version, and the closing record, admit no other value; a number admits any.
+  const auto offsetOf = [&](std::int32_t number) {
+    const std::array<std::uint8_t, 4> bytes = std::bit_cast<std::array<std::uint8_t, 4>>(number);
+    return static_cast<std::size_t>(std::ranges::search(whole, bytes).begin() - whole.begin());
+  };
+  std::vector<std::pair<std::size_t, int>> expected = {{0, 255}, {whole.size() - 1, 255}};
+  for (std::size_t version = 9; version < 17; ++version) expected.emplace_back(version, 255);
+  for (const std::int32_t number : {data.ca_s_d, data.e_s_d}) {
+    for (std::size_t at = offsetOf(number); at < offsetOf(number) + 4; ++at) expected.emplace_back(at, 0);
+  }
+  for (const auto& [at, count] : expected) EXPECT_EQ(refused.at(at), count) << "at " << at;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/ui/control.h"
+#include "engine/ui/ui_system.h"
 #include "player/analytics.h"
 #include "player/analytics_service_manager.h"
 #include "player/mobile_notifications.h"
@@ -73,12 +76,16 @@ TEST(RewardedAds, AFailedLoadIsRetriedByTheNextScreenAndTheRewardMayComeFromAnot
   ads.InitializeAdsAndConsentIfNeeded();
   run.Run(20);
   EXPECT_FALSE(ads.IsRewardedReady());
+  EXPECT_TRUE(ads.RewardedLoadFailed());
 
   ads.RequestRewardedWarmup("shop_screen");
   EXPECT_EQ(lines.Count("CALL] rewarded_warmup_requested"), 1);
+  EXPECT_FALSE(ads.RewardedLoadFailed());
   ASSERT_TRUE(ads.IsRewardedReady());
   ads.ShowRewardedInterstitialAd();
-  while (!ads.RewardGranted()) std::this_thread::yield();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!ads.RewardGranted() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_TRUE(ads.RewardGranted());
 }
 
 TEST(HNAnalytics, EarlyEventsFollowTheReadyEventInOrderAndOnlyOnce) {
@@ -123,17 +130,29 @@ TEST(mobileNotifications, EachLaunchLeavesOneReminderThreeDaysAhead) {
   }
 }
 
-TEST(SoundManager, ZeroMeansTheEffectsVolumeAndAMutedGameIsSilent) {
+TEST(SoundManager, AnEffectPlaysAtItsOwnVolumeOrAtTheEffectsVolumeForZero) {
   const TestRun run;
-  std::vector<float> heard;
-  Audio().played.Subscribe([&](std::string_view, float volume) { heard.push_back(volume); });
-  for (const int level : {0, 5}) {
-    Player().settings.ChangePlayerSettings(SETTING_SFX_LEVEL, level);
+  float heard = -1;
+  Audio().played.Subscribe([&](std::string_view, float volume) { heard = volume; });
+  const struct {
+    int level;
+    float override, heard;
+  } cases[] = {{5, 0, 0.5f}, {5, 0.5f, 0.5f}, {5, 1, 1},       {10, 0.5f, 0.5f},
+               {10, 0, 1},   {3, 0.8f, 0.8f}, {0, 0.5f, 0.5f}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    Player().settings.ChangePlayerSettings(SETTING_SFX_LEVEL, c.level);
     Sound().ApplySettings();
-    Sound().PlaySelectedSound("crash", 0);
-    Sound().PlaySelectedSound("crash", 1);
+    Sound().PlaySelectedSound("crash", c.override);
+    EXPECT_FLOAT_EQ(heard, c.heard) << "level " << c.level << ", override " << c.override;
   }
-  EXPECT_EQ(heard, std::vector({0.25f, 0.5f}));
+
+  // A button that clicks by itself does so at the effects volume too.
+  Player().settings.ChangePlayerSettings(SETTING_SFX_LEVEL, 5);
+  Sound().ApplySettings();
+  Object& button = Scenes().CreateObject("Button");
+  button.Add<Button>().clickSound = "click";
+  Ui().Click(button);
+  EXPECT_FLOAT_EQ(heard, 0.5f);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void Control::LetGo() {
 void Control::OnCreate() { Owner().GetOrAdd<Widget>().touchable = true; }
 
 void Button::Clicked() {
-  if (!clickSound.empty()) Ui().PlaySound(clickSound);
+  if (!clickSound.empty() && Ui().volume > 0) Ui().PlaySound(clickSound, Ui().volume);
   onClick();
 }
 

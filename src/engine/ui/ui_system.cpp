@@ -31,7 +31,7 @@ UiSystem::UiSystem() {
 UiSystem::~UiSystem() { App().Get<Graphics>().overlay = nullptr; }
 
 void UiSystem::PlaySound(std::string_view clip, float clipVolume, float pitch) const {
-  if (volume > 0) Audio().PlayOneShot(clip, clipVolume * volume, pitch);
+  Audio().PlayOneShot(clip, clipVolume, pitch);
 }
 
 void UiSystem::Click(Object& object) {

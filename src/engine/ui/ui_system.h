@@ -23,8 +23,9 @@ public:
   UiSystem();
   ~UiSystem() override;
 
-  /// Scales every sound that the UI plays, 0 to 1.
+  /// The global sound volume, 0 to 1: the click of a button that has one is played at it.
   float volume = 1;
+  /// Plays `clip` once at `clipVolume` as given: the caller has already chosen it.
   void PlaySound(std::string_view clip, float clipVolume = 1, float pitch = 1) const;
 
   /// Clicks an object as a tap would: its components hear OnClick, and its button fires.

@@ -14,6 +14,7 @@ constexpr float _deliveryScore = 250;
 constexpr float palletDeliveryXP = 5;
 constexpr float _rodeoMaxPoints = 10000;
 constexpr float kCleanRunShare = 0.05f;
+constexpr int kCleanRunPercent = 105;     // The maximum score of a run that earns the clean-run bonus.
 constexpr float kFullRewardShare = 0.9f;  // Of the maximum score.
 constexpr float kLowestRating = 0.25f;
 constexpr float kHardXpFactor = 1.5f;
@@ -22,10 +23,11 @@ bool HasCleanRunBonus(const LevelOutcome& outcome) {
   return outcome.mode == SummaryMode::Career && outcome.difficulty != Difficulty::Zen;
 }
 
-std::array<float, 3> StarShares(const LevelOutcome& outcome) {
-  if (!HasCleanRunBonus(outcome)) return {0.5f, 0.8f, 1.0f};
-  if (outcome.difficulty == Difficulty::Easy) return {0.6f, 0.8f, 0.92f};
-  return {0.7f, 0.85f, 0.95f};
+/// In percent of the maximum score, so that a threshold that is a whole number stays one.
+std::array<int, 3> StarPercents(const LevelOutcome& outcome) {
+  if (!HasCleanRunBonus(outcome)) return {50, 80, 100};
+  if (outcome.difficulty == Difficulty::Easy) return {60, 80, 92};
+  return {70, 85, 95};
 }
 
 void FillScore(const LevelOutcome& outcome, SummaryResult& result) {
@@ -45,12 +47,6 @@ void FillScore(const LevelOutcome& outcome, SummaryResult& result) {
   }
 }
 
-int StarsFor(int score, const ScoreScale& scale) {
-  if (score >= scale._scoreForThirdRating) return 3;
-  if (score >= scale._scoreForSecondRating) return 2;
-  return score >= scale._scoreForFirstRating ? 1 : 0;
-}
-
 float RatingFor(int score, const ScoreScale& scale) {
   if (scale._maxScore <= 0) return 1;  // Nothing to deliver, so nothing was missed.
   return std::clamp(static_cast<float>(score) / (scale._maxScore * kFullRewardShare), kLowestRating, 1.0f);
@@ -68,12 +64,19 @@ int PayPosition(const LevelOutcome& outcome) {
 
 bool IsScored(SummaryMode mode) { return mode > SummaryMode::Training; }
 
+int StarsFor(int score, const ScoreScale& scale) {
+  if (score >= scale._scoreForThirdRating) return 3;
+  if (score >= scale._scoreForSecondRating) return 2;
+  return score >= scale._scoreForFirstRating ? 1 : 0;
+}
+
 ScoreScale PrepareSummaryVariables(const LevelOutcome& outcome) {
-  float max = static_cast<float>(outcome.palletsToDeliver) * _deliveryScore;
-  if (HasCleanRunBonus(outcome)) max += max * kCleanRunShare;
-  const auto threshold = [max](float share) { return static_cast<int>(std::ceil(max * share)); };
-  const auto [first, second, third] = StarShares(outcome);
-  return {max, threshold(first), threshold(second), threshold(third)};
+  // Worked in double: 60 % of 2625 is 1575, where single precision makes it 1575.0001 and so 1576 once rounded up.
+  double max = outcome.palletsToDeliver * static_cast<double>(_deliveryScore);
+  if (HasCleanRunBonus(outcome)) max = max * kCleanRunPercent / 100;
+  const auto threshold = [max](int percent) { return static_cast<int>(std::ceil(max * percent / 100)); };
+  const auto [first, second, third] = StarPercents(outcome);
+  return {static_cast<float>(max), threshold(first), threshold(second), threshold(third)};
 }
 
 SummaryResult ComputeSummaryResult(const LevelOutcome& outcome, std::optional<float> keptRating) {

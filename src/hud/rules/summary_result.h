@@ -59,6 +59,8 @@ struct SummaryResult {
 inline constexpr float kShownXpPerUnit = 100;
 
 ScoreScale PrepareSummaryVariables(const LevelOutcome& outcome);
+/// 0 to 3: each star from its threshold on.
+int StarsFor(int score, const ScoreScale& scale);
 
 /// `keptRating` is the first result's rating when the crashes are cleared afterwards: clearing buys stars, not pay.
 SummaryResult ComputeSummaryResult(const LevelOutcome& outcome, std::optional<float> keptRating = {});

@@ -93,7 +93,7 @@ void CloudConnection::SaveCloudBytes(const Bytes& data, const std::string& descr
   if (std::exchange(_isSavingCloud, true)) return Notify(failure, "Cloud save already in progress.");
 
   const auto saved = [this, success] {
-    _isSavingCloud = false;
+    _isSavingCloud = _cloudCopyIsUnread = false;  // The cloud copy is now the local one.
     MarkCloudUploadTimeNow();
     SetAvailabilityState(Ready);
     log::Info("CloudSaveManager SaveCloudBytes success.");

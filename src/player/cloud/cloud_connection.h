@@ -44,8 +44,8 @@ public:
   bool ShouldThrottleCloudUpload() const;
   void MarkCloudUploadTimeNow();
 
-  /// True from the start of a synchronisation until the cloud copy has been read: it may hold progress that the
-  /// local save lacks.
+  /// True from the start of a synchronisation until the cloud copy has been read or replaced: it may hold progress
+  /// that the local save lacks.
   bool CloudCopyIsUnread() const { return _cloudCopyIsUnread; }
   void MarkCloudCopyUnread() { _cloudCopyIsUnread = true; }
 

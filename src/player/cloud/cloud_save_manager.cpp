@@ -32,7 +32,9 @@ void CloudSaveManager::SaveCurrentLocalToCloudIfAvailableThrottled(const std::st
 
 void CloudSaveManager::TrySaveOnAppPause() {
   const bool busy = sync.IsSyncing() || connection.IsTransferring();
-  if (!connection.CanUseCloud() || busy || connection.ShouldThrottleCloudUpload()) return;
+  if (!connection.CanUseCloud() || busy || connection.ShouldThrottleCloudUpload() || connection.CloudCopyIsUnread()) {
+    return;
+  }
   SaveCurrentLocalToCloudIfAvailableThrottled(
       "Background/pause cloud save", [] { log::Info("Background cloud save success."); },
       [](const std::string& error) { log::Warn("Background cloud save skipped/failed: {}", error); });

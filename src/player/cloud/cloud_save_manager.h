@@ -26,7 +26,7 @@ public:
   /// would overwrite a cloud copy that a synchronisation failed to read.
   void SaveCurrentLocalToCloudIfAvailableThrottled(const std::string& description, CloudSuccess success,
                                                    CloudFailure failure);
-  /// The same, but quietly skipped whenever it is not the moment.
+  /// The same, but quietly skipped whenever it is not the moment, the unread cloud copy included.
   void TrySaveOnAppPause();
 
   /// Replaces the local save by the cloud copy and raises `OnPlayerDataReloaded`.

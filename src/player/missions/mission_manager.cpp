@@ -38,20 +38,21 @@ void MissionManager::InitializeMissions() {
 }
 
 void MissionManager::LoadMissionsData() {
-  // Everything is read before anything is drawn: a draw stores all the statuses, and keeps what awaits its claim.
+  // The statuses are all read first: a draw stores every one of them, and keeps what awaits its claim.
   const Preferences& preferences = App().Get<Preferences>();
   playerMissionsDataTable = mission_store::ReadStatuses();
-  for (int slot = 0; MissionTask & task : currentDailyMissionsDataTable) task = mission_store::ReadDaily(slot++);
-  currentWeeklyMissionDataTable = mission_store::ReadWeekly();
-  dailyMissionResetTime = preferences.GetString(mission_store::kDailyResetTime);
-  weeklyMissionResetTime = preferences.GetString(mission_store::kWeeklyResetTime);
-
   if (!preferences.HasKey(mission_store::kDailyResetTime)) {
     StartNewDailyMissions();
     StartNewWeeklyMission();
     return;
   }
-  RenewDailyMissionsIfDue();
+  dailyMissionResetTime = preferences.GetString(mission_store::kDailyResetTime);
+  for (int slot = 0; MissionTask & task : currentDailyMissionsDataTable) task = mission_store::ReadDaily(slot++);
+  // Damaged daily missions end the load: the weekly mission stays as it is until the next one.
+  if (!RenewDailyMissionsIfDue()) return;
+
+  weeklyMissionResetTime = preferences.GetString(mission_store::kWeeklyResetTime);
+  currentWeeklyMissionDataTable = mission_store::ReadWeekly();
   RenewWeeklyMissionIfDue();
 }
 
@@ -193,15 +194,17 @@ void MissionManager::ResetStatuses(int firstId, int lastId) {
   }
 }
 
-void MissionManager::RenewDailyMissionsIfDue() {
+bool MissionManager::RenewDailyMissionsIfDue() {
   if (const char* damage = DamageOf(dailyMissionResetTime, currentDailyMissionsDataTable)) {
     log::Error("Invalid {} → resetting missions", damage);
-  } else if (LocalNow() >= ParseDateTime(dailyMissionResetTime)) {
-    log::Info("Daily mission reset time passed → starting new daily missions");
-  } else {
-    return;
+    StartNewDailyMissions();
+    return false;
   }
-  StartNewDailyMissions();
+  if (LocalNow() >= ParseDateTime(dailyMissionResetTime)) {
+    log::Info("Daily mission reset time passed → starting new daily missions");
+    StartNewDailyMissions();
+  }
+  return true;
 }
 
 void MissionManager::RenewWeeklyMissionIfDue() {

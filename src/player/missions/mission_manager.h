@@ -68,7 +68,8 @@ private:
   void SetStatus(const MissionTask& task, MissionStatus status);
   void CompleteIfReached(const MissionTask& task);
   void ResetStatuses(int firstId, int lastId);
-  void RenewDailyMissionsIfDue();
+  /// False when the stored daily missions were damaged, and so drawn anew.
+  bool RenewDailyMissionsIfDue();
   void RenewWeeklyMissionIfDue();
 
   std::array<int, kMissionIdCount> playerMissionsDataTable{};
