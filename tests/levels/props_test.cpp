@@ -188,19 +188,29 @@ TEST_F(PropsTest, AWalkerFollowsTheRouteAndItsEnding) {
   }
 }
 
-TEST_F(PropsTest, WalkersAndShuttlesWaitForTheForkliftAndGoOnAfterwards) {
+TEST_F(PropsTest, WalkersAndShuttlesShoveTheForkliftOnButNeverThroughAWall) {
   for (const char* kind : {"walker", "mover"}) {
     SCOPED_TRACE(kind);
-    Start(". . . . .\n. . . . .\n. @> . . .\n. . . . .", fmt::format("mode sandbox\n{} once 1.8,1 1.8,4", kind));
+    Start(". . . . . . .\n. . . . . . .\n. . . @> . . .\n# # # # # # #",
+          fmt::format("mode sandbox\n{} once 4,1 4,3.75", kind));
     const auto* walker = Scenes().FindComponent<HumanAnimatedBase>();
     const Object& mover = walker ? *walker->_BaseTransform : Scenes().FindComponent<movingPallet>()->Owner();
-    const Vec3 parked = Truck().Position();
+    const float parked = Truck().Position().z;
+    const float wall = world::PlanToWorld(0, 4).z;
+    float nearest = std::abs(wall - parked);
+    driver.WaitUntil(
+        [&] {
+          nearest = std::min(nearest, std::abs(wall - Truck().Position().z));
+          return false;
+        },
+        12);
+    EXPECT_GT(std::abs(Truck().Position().z - parked), 0.5f) << "it does not wait for the forklift";
+    EXPECT_GT(nearest, 0.6f) << "the forklift stays on its side of the wall";
+    EXPECT_GT(glm::distance(mover.Position(), world::PlanToWorld(4, 3.75f)), 1);
+
+    DriveTo(2);
     driver.Wait(8);
-    EXPECT_LT(glm::distance(Truck().Position(), parked), 0.02f);
-    EXPECT_GT(mover.Position().z, parked.z);
-    DriveTo(4.5f);
-    driver.Wait(8);
-    EXPECT_LT(glm::distance(mover.Position(), world::PlanToWorld(1.8f, 4)), 0.55f);
+    EXPECT_LT(glm::distance(mover.Position(), world::PlanToWorld(4, 3.75f)), 0.55f);
   }
 }
 

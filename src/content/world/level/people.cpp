@@ -11,13 +11,7 @@ namespace {
 
 constexpr float kShuttleHeight = 0.26f;
 
-Bumper& AddBumper(Object& mover, Vec3 size, float ahead) {
-  Object& bumper = mover.AddChild("Bumper");
-  AddBox(bumper, size, kForward * ahead, ColliderKind::Trigger);
-  return bumper.Add<Bumper>();
-}
-
-/// In a rodeo a touch fails the run. Elsewhere a worker is solid, and waits for the forklift to pass.
+/// In a rodeo a touch fails the run. Elsewhere a worker is solid, and walks on whatever is in the way.
 HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rotation) {
   Object& walker = parent.AddChild("Walker");
   HumanAnimatedBase& human = walker.Add<HumanAnimatedBase>();
@@ -34,7 +28,7 @@ HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rot
   if (rodeo) {
     body.Add<RodeoHuman>();
   } else {
-    human._bumper = AddBumper(body, {0.8f, 1.7f, 0.9f}, 0.6f);
+    human._guard = body.Add<PushGuard>();
   }
   return human;
 }
@@ -92,7 +86,7 @@ void BuildMover(Site& site, const Route& route) {
   movingPallet& mover = shuttle.Add<movingPallet>();
   mover._pmb = path;
   mover.speed = route.speed;
-  mover._bumper = AddBumper(shuttle, {1.6f, 1.2f, 1}, 0.8f);
+  mover._guard = shuttle.Add<PushGuard>();
 }
 
 }  // namespace hn::world

@@ -2,7 +2,6 @@
 
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
-#include "levels/rodeo/rodeo_props.h"
 
 namespace hn::autopilot {
 namespace {
@@ -41,7 +40,8 @@ Traffic::Traffic() {
     Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
     for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
     if (walker->_loop && mover.route.size() > 1) mover.route.push_back(mover.route.front());
-    if (mover.object->Get<RodeoHuman>() && mover.route.size() > 1) mover.reckless = walker;
+    // Nobody stops for a truck.
+    if (mover.route.size() > 1) mover.reckless = walker;
   }
   for (const auto* pallet : Scenes().FindComponents<movingPallet>()) {
     Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(), .radius = kPalletRadius});
