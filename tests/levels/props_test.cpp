@@ -214,6 +214,34 @@ TEST_F(PropsTest, WalkersAndShuttlesShoveTheForkliftOnButNeverThroughAWall) {
   }
 }
 
+TEST_F(PropsTest, TheLootPalletShowsOnePrizeAtATimeTurningClockwise) {
+  Start(". @> . . L<");
+  Object& prizes = *Scenes().Find("LootShow")->Find("Prizes");
+  const auto shown = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < prizes.ChildCount(); ++i) on.push_back(prizes.Children()[i]->IsActive());
+    return on;
+  };
+  const Vec3 ahead = prizes.Parent()->Forward();
+  driver.Wait(0.55f);
+  const std::vector<int> first = shown();
+  driver.Wait(1);
+  EXPECT_EQ(std::ranges::count(first, 1), 1);
+  EXPECT_NE(shown(), first);
+  EXPECT_EQ(std::ranges::count(shown(), 1), 1);
+  // Seen from above, clockwise turns forward towards the right.
+  EXPECT_LT(glm::cross(ahead, prizes.Parent()->Forward()).y, 0.0f);
+}
+
+TEST_F(PropsTest, AStandingWorkerIsNotThereInSurvival) {
+  for (const char* scene : {"1", "survival"}) {
+    SCOPED_TRACE(scene);
+    prepare = [&] { Player().run._currentResourcesScene = scene; };
+    Start(". @> . w . V<", "mode survival\nrounds 1x20");
+    EXPECT_EQ(Scenes().FindComponent<HumanAnimatedBase>() != nullptr, std::string_view(scene) != "survival");
+  }
+}
+
 TEST_F(PropsTest, ATutorialCueOpensItsPopUpOnceAndParkingEndsTheLesson) {
   Start(". @> . . a< . A<", "mode tutorial\ncue 2 4,1 4,1");
   Pick(5);

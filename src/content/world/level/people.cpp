@@ -5,6 +5,7 @@
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
 #include "levels/rodeo/rodeo_props.h"
+#include "levels/survival/special_survival_disable_object.h"
 
 namespace hn::world {
 namespace {
@@ -52,6 +53,8 @@ Quat StartHeading(const Route& route) { return LookRotation(route.stops[1].posit
 
 void BuildBystander(Site& site, const Placement& worker) {
   HumanAnimatedBase& human = AddWorker(site, site.PropsFor(worker), worker.position, worker.Rotation());
+  // Nobody stands about in a hall where pallets fall from the roof.
+  human.Owner().Add<SpecialSurvivalDisableObject>();
   human._behaviour = HumanAnimatedBase::Behaviour::Standing;
   human._loop = true;
   const Stop stop{.gait = walkPoint::WalkPointBehaviour::Standing,
