@@ -1,11 +1,13 @@
 #include "core/texts.h"
 #include "engine/render/animator.h"
+#include "forklift/vehicle_components.h"
 #include "level_test.h"
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
 #include "levels/props/big_door.h"
 #include "levels/props/scales.h"
 #include "levels/props/security_check_base.h"
+#include "levels/props/small_props.h"
 #include "player/missions/mission_manager.h"
 #include "services/local_time.h"
 
@@ -153,6 +155,65 @@ TEST_F(PropsTest, ThePowerUpRemovesObstaclesAndZonesButNotChallengeTargets) {
   EXPECT_FALSE(Scenes().Find("DisqualifyZone"));
   DriveTo(6.5f);
   EXPECT_THAT(hud->reports, ElementsAre("crash Nutcracker"));
+}
+
+TEST_F(PropsTest, AChallengeTargetRocksUntilItIsTouched) {
+  Start(". @> . . . n .", "mode sandbox\nkey n nutcracker");
+  const Object& figure = Scenes().Find("Nutcracker")->Child(0);
+  const auto lean = [&] { return glm::angle(figure.LocalRotation()); };
+  float most = 0;
+  driver.WaitUntil([&] { return (most = std::max(most, lean())) > glm::radians(3.0f); }, 3);
+  EXPECT_GT(most, glm::radians(3.0f));
+  EXPECT_FALSE(figure.Get<Animator>()->GetBool("stopped"));
+  DriveTo(6.5f);
+  EXPECT_TRUE(figure.Get<Animator>()->GetBool("stopped"));
+}
+
+TEST_F(PropsTest, AStandingWorkerWavesOnceWhenAForkliftDrivesUp) {
+  Start(". @> . . . . .\n. . . . . . w^");
+  const AnimationTrigger& greeting = *Scenes().FindComponent<AnimationTrigger>();
+  const Animator& worker = *greeting._animator;
+  driver.Wait(1);
+  EXPECT_TRUE(greeting._active);
+  hud->pedal = 1;
+  ASSERT_TRUE(driver.WaitUntil([&] { return !greeting._active; }, 6));
+  hud->pedal = 0;
+  driver.Wait(0.1f);
+  EXPECT_EQ(worker.CurrentClip(), "wave");
+}
+
+TEST_F(PropsTest, AParkedTugStandsOnItsSprungWheelsAndRocksWhenKnocked) {
+  Start(". @> . . K T T", "mode sandbox\nkey K air_tractor\nkey T air_dolly");
+  const TruckBasic& tug = *Scenes().FindComponent<TruckBasic>();
+  const auto wheelsFollow = [&] {
+    for (const AxleInfo& axle : tug.axleInfos) {
+      for (const auto& [collider, mesh] : {std::pair{axle.leftWheelCollider, axle.leftWheelMesh},
+                                           std::pair{axle.rightWheelCollider, axle.rightWheelMesh}}) {
+        if (glm::distance(mesh->Position(), collider->WorldPosition()) > 1e-3f || !collider->IsGrounded()) return false;
+      }
+    }
+    return true;
+  };
+  driver.Wait(1);
+  EXPECT_EQ(tug.axleInfos.size(), 2);
+  EXPECT_TRUE(wheelsFollow());
+  const float parked = tug.axleInfos[0].leftWheelMesh->Position().y;
+  EXPECT_NEAR(tug.Owner().Position().y, 0, 0.05f);
+
+  float highest = parked;
+  hud->pedal = 1;
+  driver.WaitUntil(
+      [&] {
+        highest = std::max(highest, tug.axleInfos[0].leftWheelMesh->Position().y);
+        return false;
+      },
+      4);
+  hud->pedal = -1;
+  driver.Wait(1);
+  hud->pedal = 0;
+  driver.Wait(2);
+  EXPECT_TRUE(wheelsFollow());
+  EXPECT_GT(highest, parked + 0.002f) << "the knock rocks it on its springs";
 }
 
 TEST_F(PropsTest, LettersAndThePosterAreCollectedWithoutStoppingTheForklift) {

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
+#include "levels/props/small_props.h"
 #include "levels/rodeo/rodeo_props.h"
 #include "levels/survival/special_survival_disable_object.h"
 
@@ -55,6 +56,14 @@ void BuildBystander(Site& site, const Placement& worker) {
   HumanAnimatedBase& human = AddWorker(site, site.PropsFor(worker), worker.position, worker.Rotation());
   // Nobody stands about in a hall where pallets fall from the roof.
   human.Owner().Add<SpecialSurvivalDisableObject>();
+  // He waves once, when a forklift first drives up to him. The box floats above the pallets on the floor, at the
+  // height of a forklift's roof.
+  Object& figure = *human._BaseTransform;
+  Object& greeting = figure.AddChild("Greeting");
+  AddBox(greeting, {2.4f, 1.2f, 3}, {0, 2, 2}, ColliderKind::Trigger);
+  AnimationTrigger& wave = greeting.Add<AnimationTrigger>();
+  wave._animator = figure.Get<Animator>();
+  wave._animationToPlay = "Wave";
   human._behaviour = HumanAnimatedBase::Behaviour::Standing;
   human._loop = true;
   const Stop stop{.gait = walkPoint::WalkPointBehaviour::Standing,

@@ -2,13 +2,14 @@
 
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
+#include "levels/rodeo/rodeo_props.h"
 
 namespace hn::autopilot {
 namespace {
 
 constexpr float kWalkerRadius = 0.36f;
 constexpr float kPalletRadius = 0.82f;
-constexpr float kForesight = 2.5f;  // seconds
+constexpr float kForesight = 4.5f;  // seconds: nobody stops for the truck
 constexpr float kBerthWhenMoving = 0.45f;
 /// A walker cuts corners, and so strays this far from the route.
 constexpr float kStraying = 0.5f;
@@ -40,8 +41,7 @@ Traffic::Traffic() {
     Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
     for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
     if (walker->_loop && mover.route.size() > 1) mover.route.push_back(mover.route.front());
-    // Nobody stops for a truck.
-    if (mover.route.size() > 1) mover.reckless = walker;
+    if (mover.object->Get<RodeoHuman>() && mover.route.size() > 1) mover.reckless = walker;
   }
   for (const auto* pallet : Scenes().FindComponents<movingPallet>()) {
     Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(), .radius = kPalletRadius});
@@ -89,7 +89,7 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
     // Waiting early for someone who does not stop may leave the truck in another's way.
-    const float foresight = mover.reckless ? kForesight / 3 : kForesight;
+    const float foresight = mover.reckless ? 2.5f / 3 : kForesight;
     const Vec2 velocity = mover.reckless ? Vec2(0) : mover.velocity;
     const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
     for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
