@@ -39,7 +39,7 @@ private:
     Handle<Object> object;
     std::vector<Vec2> route;
     float radius = 0;
-    Handle<const HumanAnimatedBase> reckless;  // a walker, who does not stop for a truck
+    Handle<const HumanAnimatedBase> reckless;  // set when it does not stop for a truck
     Vec2 position{0};
     Vec2 velocity{0};
     float fastest = 1.2f;
