@@ -57,13 +57,15 @@ void BuildBystander(Site& site, const Placement& worker) {
   // Nobody stands about in a hall where pallets fall from the roof.
   human.Owner().Add<SpecialSurvivalDisableObject>();
   // He waves once, when a forklift first drives up to him. The box floats above the pallets on the floor, at the
-  // height of a forklift's roof.
-  Object& figure = *human._BaseTransform;
-  Object& greeting = figure.AddChild("Greeting");
-  AddBox(greeting, {2.4f, 1.2f, 3}, {0, 2, 2}, ColliderKind::Trigger);
-  AnimationTrigger& wave = greeting.Add<AnimationTrigger>();
-  wave._animator = figure.Get<Animator>();
-  wave._animationToPlay = "Wave";
+  // height of a forklift's roof. In a rodeo any touch of him fails the run, so there he does not greet.
+  if (!IsRodeo(site.level.mode)) {
+    Object& figure = *human._BaseTransform;
+    Object& greeting = figure.AddChild("Greeting");
+    AddBox(greeting, {2.4f, 1.2f, 3}, {0, 2, 2}, ColliderKind::Trigger);
+    AnimationTrigger& wave = greeting.Add<AnimationTrigger>();
+    wave._animator = figure.Get<Animator>();
+    wave._animationToPlay = "Wave";
+  }
   human._behaviour = HumanAnimatedBase::Behaviour::Standing;
   human._loop = true;
   const Stop stop{.gait = walkPoint::WalkPointBehaviour::Standing,
