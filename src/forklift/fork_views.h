@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/scene/object.h"
 
 namespace hn {
@@ -28,21 +26,11 @@ private:
   float _yCurrentExtra = 0;
 };
 
-/// The part of the screen that the forks camera and the rear camera fill, in shares from the bottom left: the top
-/// right, or its mirror image in the top left.
-Rect ForksCameraViewport(float aspect, bool left = false);
+/// The part of the screen in the top right that the forks camera and the rear camera fill, in shares from the bottom
+/// left. Wider screens give it less of their width.
+Rect ForksCameraViewport(float aspect);
 
-/// A stretch of the main view that the player needs to see, such as the floor ahead of the forks or the way to the
-/// goal, in the view's shares from the bottom left.
-struct Sightline {
-  Vec2 from{0}, to{0};
-};
-
-/// Whether that window should stand in the top left, given where it stands now: it changes sides only when it would
-/// cut fewer of the sightlines there, so that it does not hop about in a turn.
-bool ForksCameraGoesLeft(float aspect, std::span<const Sightline> sightlines, bool left);
-
-/// Gives the camera on its object that part of the screen.
+/// Gives the camera on its object that part of the screen, once, on its first frame.
 class ForksCamera : public Component {
 public:
   void OnFirstFrame() override;

@@ -53,16 +53,17 @@ bool ForkliftForks::LiftAndLower(float dt, bool up, bool down) {
   if (!up) _upStopLatched = false;
   if (!down) _downStopLatched = false;
 
+  // Each sets the step's motor in turn, so with both held the lowering has the last word.
   bool moving = false;
   if (up) {
     // The last tenth is slower, so that the stop does not toss the load.
     const float ease = _forksTargetPosition < 0.9f * _maximumHeight ? 1 : 2.0f / 3;
     MoveLift(_tuning.liftUpSpeed * ease * dt, kLeverLifting);
-    moving |= StopAtEnd(_forksTargetPosition >= _maximumHeight, _upStopLatched);
+    moving = StopAtEnd(_forksTargetPosition >= _maximumHeight, _upStopLatched);
   }
   if (down) {
     MoveLift(-_tuning.liftDownSpeed * dt, kLeverLowering);
-    moving |= StopAtEnd(_forksTargetPosition <= 0, _downStopLatched);
+    moving = StopAtEnd(_forksTargetPosition <= 0, _downStopLatched);
   }
   if (!up && !down && _shiftDirection == 0 && _reachDirection == 0) SwingLever(0);
   return moving;

@@ -8,4 +8,8 @@ void SetCenterOfMass::OnFirstFrame() {
   if (auto* body = Owner().Get<RigidBody>()) body->centerOfMass = com;
 }
 
+void TruckBasic::OnFixedStep() {
+  for (const AxleInfo& axle : axleInfos) CopyWheelPoses(axle);
+}
+
 }  // namespace hn

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
+#include "forklift/axle_info.h"
 
 namespace hn {
 
@@ -10,6 +13,14 @@ public:
   Vec3 com{0};
 
   void OnFirstFrame() override;
+};
+
+/// A vehicle that nobody drives here, such as a parked lorry: its wheel models follow their colliders.
+class TruckBasic : public Component {
+public:
+  std::vector<AxleInfo> axleInfos;
+
+  void OnFixedStep() override;
 };
 
 }  // namespace hn

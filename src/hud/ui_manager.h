@@ -37,7 +37,7 @@ public:
   SurvivalHud survival{level, clock, notices};
 
   CameraViews views{level};
-  ForksCameraWindow forksCamera{*this, level, arrow};
+  ForksCameraWindow forksCamera{*this, level};
   DriverControls controls{level};
   ControlPanel panel{*this, level};
   HandLayout hands;

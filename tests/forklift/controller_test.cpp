@@ -73,6 +73,18 @@ TEST(Forks, AnEndStopSoundsAtEachPressAndNotWhileItIsHeld) {
   EXPECT_EQ(stops, onArrival);
 }
 
+TEST(Forks, BothLeversHeldAtTheBottomStopTheMotorThere) {
+  ProvingGround ground;
+  int stops = 0;
+  Audio().played.Subscribe([&](std::string_view clip, float) { stops += clip == "forks_stop"; });
+  ground.Hold({CONTROL_UP, CONTROL_DOWN}, 1);
+  EXPECT_GT(std::exchange(stops, 0), 0);
+  ground.Hold({CONTROL_UP, CONTROL_DOWN}, 1);
+  EXPECT_EQ(ground.forklift->forks._forksTargetPosition, 0);
+  EXPECT_FALSE(ground.forklift->sounds.IsForksSoundOn());
+  EXPECT_EQ(stops, 0);
+}
+
 TEST(Forklift, SoundsFollowTheDriveAndEndWithTheLevel) {
   ProvingGround ground;
   const ForkliftSounds& sounds = ground.forklift->sounds;

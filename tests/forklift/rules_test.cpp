@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "content/forklift/forklift_design.h"
 #include "engine/core/assets.h"
 #include "engine/core/content_error.h"
@@ -74,40 +76,17 @@ TEST(ForkliftRules, CurvesEaseBetweenTheirKeys) {
 
 TEST(ForkliftRules, TheCameraWindowGoesByTheScreensShape) {
   // In single precision 2.1 and 1.9 fall just short of their rows.
-  for (const auto& [aspect, x] : {std::pair{4 / 3.0f, 0.525f},
-                                  {1.5f, 0.605f},
-                                  {16 / 9.0f, 0.644f},
-                                  {1.9f, 0.644f},
-                                  {2.1f, 0.684f},
-                                  {2.4f, 0.715f}}) {
-    EXPECT_EQ(ForksCameraViewport(aspect).x, x) << aspect;
-    // On the left it is the same size, and as far from its edge.
-    const Rect right = ForksCameraViewport(aspect);
-    const Rect left = ForksCameraViewport(aspect, true);
-    EXPECT_FLOAT_EQ(left.x, 1 - right.Max().x) << aspect;
-    EXPECT_EQ(left.Size(), right.Size()) << aspect;
-    EXPECT_LT(left.y, right.y) << aspect;
-  }
-}
-
-TEST(ForkliftRules, TheCameraWindowChangesSidesWhenItHidesLessThere) {
-  // At 16:9 the window stands over 0.64..0.89 across and 0.65..0.84 up on the right.
-  const Sightline upRight{{0.5f, 0.5f}, {0.8f, 0.75f}};
-  const Sightline upLeft{{0.5f, 0.5f}, {0.2f, 0.65f}};
-  const Sightline up{{0.5f, 0.5f}, {0.5f, 0.95f}};
-  struct Case {
-    std::vector<Sightline> sightlines;
-    bool left, goesLeft;
-  };
-  for (const auto& [sightlines, left, goesLeft] : {
-           Case{{upRight}, false, true}, Case{{upLeft}, true, false},
-           Case{{up}, false, false},                                     // hidden by neither: it stays
-           Case{{up}, true, true}, Case{{upRight, upLeft}, true, true},  // hidden by both: it stays too
-           Case{{upRight, up, upRight}, false, true},
-           Case{{}, true, true},  // nothing known, as when the truck is behind the view
-       }) {
-    EXPECT_EQ(ForksCameraGoesLeft(16 / 9.0f, sightlines, left), goesLeft)
-        << sightlines.size() << " sightlines from " << (left ? "the left" : "the right");
+  for (const auto& [aspect, x, width] : {std::tuple{4 / 3.0f, 0.525f, 0.335f},
+                                         {1.5f, 0.605f, 0.279f},
+                                         {16 / 9.0f, 0.644f, 0.25f},
+                                         {1.9f, 0.644f, 0.25f},
+                                         {2.1f, 0.684f, 0.222f},
+                                         {2.4f, 0.715f, 0.2f}}) {
+    const Rect window = ForksCameraViewport(aspect);
+    EXPECT_EQ(window.x, x) << aspect;
+    EXPECT_EQ(window.width, width) << aspect;
+    EXPECT_EQ(window.y, 0.648f) << aspect;
+    EXPECT_EQ(window.height, 0.195f) << aspect;
   }
 }
 

@@ -32,6 +32,12 @@ TEST_F(RodeoTest, APersonOrAZoneFailsTheRunOnce) {
   }
 }
 
+TEST_F(RodeoTest, DrivingPastAPersonFailsNothing) {
+  Start(". @> . . . a< . A<\n. . . . . . . .\n. . . . w^ . . .", "mode rodeo\ntimes 30");
+  DriveTo(5.5f);
+  EXPECT_THAT(hud->reports, IsEmpty());
+}
+
 TEST_F(RodeoTest, ABowledBallFellsPinsThatCountOnceEach) {
   Start(". @> . . . . . . . . . .", R"(mode bowling
         times 30

@@ -1,11 +1,13 @@
 #include "core/texts.h"
 #include "engine/render/animator.h"
+#include "forklift/vehicle_components.h"
 #include "level_test.h"
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
 #include "levels/props/big_door.h"
 #include "levels/props/scales.h"
 #include "levels/props/security_check_base.h"
+#include "levels/props/small_props.h"
 #include "player/missions/mission_manager.h"
 #include "services/local_time.h"
 
@@ -155,6 +157,65 @@ TEST_F(PropsTest, ThePowerUpRemovesObstaclesAndZonesButNotChallengeTargets) {
   EXPECT_THAT(hud->reports, ElementsAre("crash Nutcracker"));
 }
 
+TEST_F(PropsTest, AChallengeTargetRocksUntilItIsTouched) {
+  Start(". @> . . . n .", "mode sandbox\nkey n nutcracker");
+  const Object& figure = Scenes().Find("Nutcracker")->Child(0);
+  const auto lean = [&] { return glm::angle(figure.LocalRotation()); };
+  float most = 0;
+  driver.WaitUntil([&] { return (most = std::max(most, lean())) > glm::radians(3.0f); }, 3);
+  EXPECT_GT(most, glm::radians(3.0f));
+  EXPECT_FALSE(figure.Get<Animator>()->GetBool("stopped"));
+  DriveTo(6.5f);
+  EXPECT_TRUE(figure.Get<Animator>()->GetBool("stopped"));
+}
+
+TEST_F(PropsTest, AStandingWorkerWavesOnceWhenAForkliftDrivesUp) {
+  Start(". @> . . . . .\n. . . . . . w^");
+  const AnimationTrigger& greeting = *Scenes().FindComponent<AnimationTrigger>();
+  const Animator& worker = *greeting._animator;
+  driver.Wait(1);
+  EXPECT_TRUE(greeting._active);
+  hud->pedal = 1;
+  ASSERT_TRUE(driver.WaitUntil([&] { return !greeting._active; }, 6));
+  hud->pedal = 0;
+  driver.Wait(0.1f);
+  EXPECT_EQ(worker.CurrentClip(), "wave");
+}
+
+TEST_F(PropsTest, AParkedTugStandsOnItsSprungWheelsAndRocksWhenKnocked) {
+  Start(". @> . . K T T", "mode sandbox\nkey K air_tractor\nkey T air_dolly");
+  const TruckBasic& tug = *Scenes().FindComponent<TruckBasic>();
+  const auto wheelsFollow = [&] {
+    for (const AxleInfo& axle : tug.axleInfos) {
+      for (const auto& [collider, mesh] : {std::pair{axle.leftWheelCollider, axle.leftWheelMesh},
+                                           std::pair{axle.rightWheelCollider, axle.rightWheelMesh}}) {
+        if (glm::distance(mesh->Position(), collider->WorldPosition()) > 1e-3f || !collider->IsGrounded()) return false;
+      }
+    }
+    return true;
+  };
+  driver.Wait(1);
+  EXPECT_EQ(tug.axleInfos.size(), 2);
+  EXPECT_TRUE(wheelsFollow());
+  const float parked = tug.axleInfos[0].leftWheelMesh->Position().y;
+  EXPECT_NEAR(tug.Owner().Position().y, 0, 0.05f);
+
+  float highest = parked;
+  hud->pedal = 1;
+  driver.WaitUntil(
+      [&] {
+        highest = std::max(highest, tug.axleInfos[0].leftWheelMesh->Position().y);
+        return false;
+      },
+      4);
+  hud->pedal = -1;
+  driver.Wait(1);
+  hud->pedal = 0;
+  driver.Wait(2);
+  EXPECT_TRUE(wheelsFollow());
+  EXPECT_GT(highest, parked + 0.002f) << "the knock rocks it on its springs";
+}
+
 TEST_F(PropsTest, LettersAndThePosterAreCollectedWithoutStoppingTheForklift) {
   Start(". @> . * * P * .\n. . . . . . * .");
   DriveTo(7);
@@ -188,19 +249,57 @@ TEST_F(PropsTest, AWalkerFollowsTheRouteAndItsEnding) {
   }
 }
 
-TEST_F(PropsTest, WalkersAndShuttlesWaitForTheForkliftAndGoOnAfterwards) {
+TEST_F(PropsTest, WalkersAndShuttlesShoveTheForkliftOnButNeverThroughAWall) {
   for (const char* kind : {"walker", "mover"}) {
     SCOPED_TRACE(kind);
-    Start(". . . . .\n. . . . .\n. @> . . .\n. . . . .", fmt::format("mode sandbox\n{} once 1.8,1 1.8,4", kind));
+    Start(". . . . . . .\n. . . . . . .\n. . . @> . . .\n# # # # # # #",
+          fmt::format("mode sandbox\n{} once 4,1 4,3.75", kind));
     const auto* walker = Scenes().FindComponent<HumanAnimatedBase>();
     const Object& mover = walker ? *walker->_BaseTransform : Scenes().FindComponent<movingPallet>()->Owner();
-    const Vec3 parked = Truck().Position();
+    const float parked = Truck().Position().z;
+    const float wall = world::PlanToWorld(0, 4).z;
+    float nearest = std::abs(wall - parked);
+    driver.WaitUntil(
+        [&] {
+          nearest = std::min(nearest, std::abs(wall - Truck().Position().z));
+          return false;
+        },
+        12);
+    EXPECT_GT(std::abs(Truck().Position().z - parked), 0.5f) << "it does not wait for the forklift";
+    EXPECT_GT(nearest, 0.6f) << "the forklift stays on its side of the wall";
+    EXPECT_GT(glm::distance(mover.Position(), world::PlanToWorld(4, 3.75f)), 1);
+
+    DriveTo(2);
     driver.Wait(8);
-    EXPECT_LT(glm::distance(Truck().Position(), parked), 0.02f);
-    EXPECT_GT(mover.Position().z, parked.z);
-    DriveTo(4.5f);
-    driver.Wait(8);
-    EXPECT_LT(glm::distance(mover.Position(), world::PlanToWorld(1.8f, 4)), 0.55f);
+    EXPECT_LT(glm::distance(mover.Position(), world::PlanToWorld(4, 3.75f)), 0.55f);
+  }
+}
+
+TEST_F(PropsTest, TheLootPalletShowsOnePrizeAtATimeTurningClockwise) {
+  Start(". @> . . L<");
+  Object& prizes = *Scenes().Find("LootShow")->Find("Prizes");
+  const auto shown = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < prizes.ChildCount(); ++i) on.push_back(prizes.Children()[i]->IsActive());
+    return on;
+  };
+  const Vec3 ahead = prizes.Parent()->Forward();
+  driver.Wait(0.55f);
+  const std::vector<int> first = shown();
+  driver.Wait(1);
+  EXPECT_EQ(std::ranges::count(first, 1), 1);
+  EXPECT_NE(shown(), first);
+  EXPECT_EQ(std::ranges::count(shown(), 1), 1);
+  // Seen from above, clockwise turns forward towards the right.
+  EXPECT_LT(glm::cross(ahead, prizes.Parent()->Forward()).y, 0.0f);
+}
+
+TEST_F(PropsTest, AStandingWorkerIsNotThereInSurvival) {
+  for (const char* scene : {"1", "survival"}) {
+    SCOPED_TRACE(scene);
+    prepare = [&] { Player().run._currentResourcesScene = scene; };
+    Start(". @> . w . V<", "mode survival\nrounds 1x20");
+    EXPECT_EQ(Scenes().FindComponent<HumanAnimatedBase>() != nullptr, std::string_view(scene) != "survival");
   }
 }
 

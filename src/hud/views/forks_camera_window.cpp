@@ -15,8 +15,6 @@ constexpr Vec3 kNoticesAside{-90, 0, 0};
 constexpr float kButtonsLinger = 2;
 constexpr float kButtonsFadeSeconds = 2;
 constexpr float kButtonsRestAlpha = 0.2f;
-/// How far the floor ahead of the forks reaches from the front axle, in metres.
-constexpr float kAhead = 4;
 
 }  // namespace
 
@@ -93,31 +91,11 @@ void ForksCameraWindow::LoadTemporaryElements() {
   if (preferences.GetInt("cameraForks") == 1) EnableForksCamera();
 }
 
-std::vector<Sightline> ForksCameraWindow::Sightlines() const {
-  const Camera* view = Camera::Main();
-  if (!view || !_level._fController) return {};
-  const Object& truck = _level._fController->Owner();
-  const Vec3 from = view->WorldToViewportPoint(truck.Position());
-  if (from.z <= 0) return {};
-  std::vector<Sightline> sightlines;
-  const auto lookTo = [&](Vec3 point) {
-    const Vec3 to = view->WorldToViewportPoint(point);
-    if (to.z > 0) sightlines.push_back({Vec2(from), Vec2(to)});
-  };
-  lookTo(truck.Position() + truck.Forward() * kAhead);
-  if (const Object* goal = _arrow._directionalArrowTarget.Get()) lookTo(goal->Position());
-  return sightlines;
-}
-
 void ForksCameraWindow::Update() {
   if (!IsOn()) return;
   Object* shown = _forksCameraSetToRear ? Rear() : _cameraForks.Get();
   Camera* camera = shown ? shown->GetInChildren<Camera>() : nullptr;
   if (!camera) return;
-  const float aspect = App().display.Aspect();
-  _onLeft = ForksCameraGoesLeft(aspect, Sightlines(), _onLeft);
-  camera->viewport = ForksCameraViewport(aspect, _onLeft);
-
   Object& frame = view._mirrorOverlay->Owner();
   const Vec2 screen = frame.GetInParents<UiRoot>()->Size();
   const auto& window = camera->viewport;

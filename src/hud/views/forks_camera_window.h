@@ -1,11 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/widget.h"
-#include "forklift/fork_views.h"
 #include "hud/level/active_level.h"
-#include "hud/level/guidance_arrow.h"
 
 namespace hn {
 
@@ -25,8 +21,7 @@ public:
   Handle<Object> _cameraForks;          ///< The forklift's camera on the mast.
   bool _forksCameraStillLocked = true;  ///< Until the start pop-up closes.
 
-  ForksCameraWindow(Component& host, const ActiveLevel& level, const GuidanceArrow& arrow)
-      : _host(host), _level(level), _arrow(arrow) {}
+  ForksCameraWindow(Component& host, const ActiveLevel& level) : _host(host), _level(level) {}
 
   /// The player's switch; it also stores the state.
   void ToggleForksCamera();
@@ -40,8 +35,7 @@ public:
   void ForksCameraToggleFrontRear() { SetSide(!_forksCameraSetToRear); }
 
   void LoadTemporaryElements();
-  /// Keeps the window clear of the floor ahead of the forks, and the frame on the picture when the screen changes its
-  /// shape.
+  /// Keeps the frame on the camera's picture.
   void Update();
 
 private:
@@ -52,15 +46,11 @@ private:
   void SetSide(bool rear);
   void TweenMirrorButtonsOut() const;
   void SaveTemporaryElements() const;
-  /// The floor ahead of the forks, and the way to the goal when there is one.
-  std::vector<Sightline> Sightlines() const;
 
   Component& _host;
   const ActiveLevel& _level;
-  const GuidanceArrow& _arrow;
   bool _forksCameraWasOn = false;
   bool _forksCameraSetToRear = false;
-  bool _onLeft = false;
 };
 
 }  // namespace hn

@@ -49,12 +49,14 @@ void HumanAnimatedBase::ContinueWalking() {
 
 void HumanAnimatedBase::OnUpdate() {
   if (_stopped || _waypoints.empty()) return;
-  if (_arrived || glm::distance(_BaseTransform->Position(), Waypoint().Owner().Position()) <= kReach) {
+  if (glm::distance(_BaseTransform->Position(), Waypoint().Owner().Position()) <= kReach) {
     if (!_arrived) Arrive();
     if ((_waitTimeAtEachPointCurrent -= Time().delta) <= 0) Leave();
   }
   TurnToFace(*_BaseTransform, Waypoint().Owner().Position());
-  if (_bumper && IsWalking()) _BaseTransform->Get<Animator>()->SetBool(_gait, !_bumper->IsBlocked());
+  if (_guard && IsWalking()) {
+    _BaseTransform->Get<Animator>()->SetBool(_gait, !_guard->WouldWedge(_BaseTransform->Forward()));
+  }
 }
 
 void HumanAnimatedBase::Arrive() {

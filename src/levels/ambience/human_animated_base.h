@@ -30,7 +30,8 @@ public:
   Handle<Object> _BaseTransform;  ///< The figure, with its animator.
   Handle<Object> _carryObject;
   Handle<Object> _carryBigObject;
-  Handle<Bumper> _bumper;
+  /// On the figure; the walker holds still where going on would wedge something.
+  Handle<PushGuard> _guard;
 
   /// Stops it for good.
   void Deactivate();

@@ -6,24 +6,22 @@ namespace hn {
 namespace {
 
 constexpr float kReach = 0.3f;
-constexpr float kTurnSpeed = 200;  // Degrees a second.
+/// Nearer than this it faces its waypoint.
+constexpr float kFacingReach = 0.5f;
 
 }  // namespace
 
 void movingPallet::OnFixedStep() {
-  if (!_pmb || _pmb->_waypoints.empty() || (_bumper && _bumper->IsBlocked())) return;
+  if (!_pmb || _pmb->_waypoints.empty()) return;
   const Vec3 position = Owner().Position();
   const Vec3 target = _pmb->_waypoints.at(_cursor._currentWaypoint)->Position();
   if (glm::distance(position, target) <= kReach) {
     _cursor = _cursor.Next(static_cast<int>(_pmb->_waypoints.size()), _pmb->_loop, _pmb->_pingpong).value_or(_cursor);
-    return;
-  }
-  // It turns on the spot first, so that its bumper always lies ahead.
-  const Quat heading = LookRotation(target - position);
-  Owner().SetRotation(RotateTowards(Owner().Rotation(), heading, kTurnSpeed * kFixedStep));
-  if (glm::dot(Owner().Forward(), heading * kForward) > 0.95f) {
+  } else if (!_guard || !_guard->WouldWedge(target - position)) {
     Owner().SetPosition(MoveTowards(position, target, speed * kFixedStep));
   }
+  const Vec3 next = _pmb->_waypoints.at(_cursor._currentWaypoint)->Position();
+  if (glm::distance(Owner().Position(), next) <= kFacingReach) TurnToFace(Owner(), next);
 }
 
 }  // namespace hn

@@ -14,11 +14,12 @@ public:
   bool _pingpong = false;
 };
 
-/// A pallet that travels along its path by itself, and stops at the end of an open one.
+/// A pallet that travels straight from waypoint to waypoint by itself, and stops at the end of an open path.
 class movingPallet : public Component {
 public:
   Handle<PalletMoverBase> _pmb;
-  Handle<Bumper> _bumper;
+  /// Holds it still where going on would wedge something.
+  Handle<PushGuard> _guard;
   float speed = 1;  ///< m/s.
 
   void OnFixedStep() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -18,15 +19,23 @@ struct WaypointCursor {
 /// Turns an upright object towards a point, whatever its height.
 void TurnToFace(Object& object, Vec3 point);
 
-/// A trigger in front of something that moves by itself. Nothing could stop that thing from shoving a forklift
-/// through a wall, so it waits while the way is not clear.
-class Bumper : public Component {
+/// On the body of something that goes its way whatever is in it, such as a walker or a shuttle. Nothing could push
+/// that body back, so it would shove a forklift or a pallet through a wall: it remembers what it touches, and tells
+/// its owner when going on would press one of them into something that does not give way.
+class PushGuard : public Component {
 public:
-  bool IsBlocked() const;
-  void OnTriggerStay(Object& other) override;
+  /// Whether moving along `direction` would wedge something that the body touches.
+  bool WouldWedge(Vec3 direction);
+
+  void OnContactStay(const Contact& contact) override;
 
 private:
-  double _clearAt = 0;
+  struct Touch {
+    Handle<Object> other;
+    double at = 0;
+  };
+
+  std::vector<Touch> _touches;
 };
 
 }  // namespace hn

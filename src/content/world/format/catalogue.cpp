@@ -84,6 +84,11 @@ Thing ReadThing(const Statement& line) {
       thing.bulky = true;
     } else if (option == "scattered") {
       thing.scattered = true;
+    } else if (option == "wheels") {
+      thing.wheels =
+          Thing::Wheels{line.Word(at + 1, "wheel model"),
+                        {line.Number(at + 2, "across"), line.Number(at + 3, "radius"), line.Number(at + 4, "along")}};
+      at += 4;
     } else if (option.find('=') != std::string::npos) {
       thing.model += " " + option;
     } else {

@@ -82,6 +82,13 @@ struct Thing {
   std::string objectName;    ///< The challenges know their targets by it; such a thing survives the power-up.
   bool bulky = false;        ///< A load too long or too tall for a rack.
   bool scattered = false;    ///< Stands at any angle.
+  /// Sprung wheels of a vehicle: their model, and where the right front one stands unladen. They are mirrored
+  /// across and along, and their height is their radius.
+  struct Wheels {
+    std::string model;
+    Vec3 at{0};
+  };
+  std::optional<Wheels> wheels;
 };
 
 using Things = std::vector<const Thing*>;

@@ -87,9 +87,19 @@ void BuildPoster(Site& site, const Placement& poster) {
   AddPiece(item.Owner().Child(0), poster.thing->model, kUp * -0.6f);
 }
 
+/// A challenge's target rocks on its stand, so that it catches the eye, until something knocks it.
+Object& AddTarget(Object& parent, const Thing& thing, Vec3 position, Quat rotation) {
+  Object& target = parent.AddChild(thing.objectName, position, rotation);
+  Object& figure = AddPiece(target, thing.model);
+  target.Add<RigidBody>().mass = thing.weight;
+  AddColliderOf(target, thing);
+  target.Add<StopAnimatingOnCollision>()._animator = figure.Add<Animator>("target");
+  return target;
+}
+
 Object& AddObstacle(Object& parent, const Thing& thing, Vec3 position, Quat rotation) {
-  Object& obstacle = AddBody(parent, thing, position, rotation);
-  if (!thing.objectName.empty()) obstacle.SetName(thing.objectName);
+  Object& obstacle = thing.objectName.empty() ? AddBody(parent, thing, position, rotation)
+                                              : AddTarget(parent, thing, position, rotation);
   TimePenaltyOnCollision& penalty = obstacle.Add<TimePenaltyOnCollision>();
   penalty._penalty = kCrashPenalty;
   penalty._NonDestroyableByPowerUp = !thing.objectName.empty();

@@ -6,6 +6,7 @@
 #include "content/world/level/finds.h"
 #include "content/world/level/pallets.h"
 #include "engine/render/animator.h"
+#include "levels/ambience/display_components.h"
 #include "levels/delivery/finish_line.h"
 #include "levels/delivery/paleta_dolna.h"
 #include "levels/rodeo/rodeo_level_manager.h"
@@ -14,6 +15,19 @@
 
 namespace hn::world {
 namespace {
+
+/// Over the loot pallet, what it may hold turns and changes, one prize a second.
+void AddLootShow(Object& loot) {
+  Object& show = loot.AddChild("LootShow", kUp * 1.75f);
+  show.Add<rotateLootPallet>()._speed = 1.5f;
+  Object& prizes = show.AddChild("Prizes");
+  prizes.Add<rotationPalletsVideo>()._timeOut = 1;
+  for (const char* prize : {"gift w=.5 h=.4 colour=red ribbon=gold", "paint_cans", "air_bullion"}) {
+    Object& piece = AddPiece(prizes, prize);
+    piece.SetLocalScale(Vec3(std::string_view(prize).starts_with("gift") ? 0.9f : 0.5f));
+    piece.SetActive(false);
+  }
+}
 
 /// Pallets of this height stack to just above each height that the task asks for.
 constexpr float kStackCheckerHeight = 0.75f;
@@ -153,6 +167,7 @@ DeliveryFlow& AddLevelManager(Site& site) {
     manager._lootbox->SetName("LootPallet");
     manager._lootbox->Get<paletaDolna>()->_isLootBox = true;
     AddParticles(manager._lootbox->Child(0), "twinkle").settings.area = Vec3(1);
+    AddLootShow(*manager._lootbox);
   }
   if (site.warehouse.snowing) manager._snow = AddSnowfall(site);
   return manager;

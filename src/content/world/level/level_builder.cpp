@@ -25,8 +25,8 @@ void AddSpawner(Site& site) {
 void Build(Site& site, const Placement& thing) {
   switch (thing.GetRole()) {
     case Role::Scenery:
-    case Role::Paint:
-    case Role::Cab: return BuildFixture(site, thing);
+    case Role::Paint: return BuildFixture(site, thing);
+    case Role::Cab: return thing.thing->wheels ? BuildVehicle(site, thing) : BuildFixture(site, thing);
     case Role::Wall:
     case Role::Fence: return BuildPartition(site, thing);
     case Role::Stock: return BuildStock(site, thing);

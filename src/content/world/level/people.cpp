@@ -4,20 +4,16 @@
 #include "engine/physics/rigid_body.h"
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
+#include "levels/props/small_props.h"
 #include "levels/rodeo/rodeo_props.h"
+#include "levels/survival/special_survival_disable_object.h"
 
 namespace hn::world {
 namespace {
 
 constexpr float kShuttleHeight = 0.26f;
 
-Bumper& AddBumper(Object& mover, Vec3 size, float ahead) {
-  Object& bumper = mover.AddChild("Bumper");
-  AddBox(bumper, size, kForward * ahead, ColliderKind::Trigger);
-  return bumper.Add<Bumper>();
-}
-
-/// In a rodeo a touch fails the run. Elsewhere a worker is solid, and waits for the forklift to pass.
+/// In a rodeo a touch fails the run. Elsewhere a worker is solid, and walks on whatever is in the way.
 HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rotation) {
   Object& walker = parent.AddChild("Walker");
   HumanAnimatedBase& human = walker.Add<HumanAnimatedBase>();
@@ -34,7 +30,7 @@ HumanAnimatedBase& AddWorker(Site& site, Object& parent, Vec3 position, Quat rot
   if (rodeo) {
     body.Add<RodeoHuman>();
   } else {
-    human._bumper = AddBumper(body, {0.8f, 1.7f, 0.9f}, 0.6f);
+    human._guard = body.Add<PushGuard>();
   }
   return human;
 }
@@ -58,6 +54,18 @@ Quat StartHeading(const Route& route) { return LookRotation(route.stops[1].posit
 
 void BuildBystander(Site& site, const Placement& worker) {
   HumanAnimatedBase& human = AddWorker(site, site.PropsFor(worker), worker.position, worker.Rotation());
+  // Nobody stands about in a hall where pallets fall from the roof.
+  human.Owner().Add<SpecialSurvivalDisableObject>();
+  // He waves once, when a forklift first drives up to him. The box floats above the pallets on the floor, at the
+  // height of a forklift's roof. In a rodeo any touch of him fails the run, so there he does not greet.
+  if (!IsRodeo(site.level.mode)) {
+    Object& figure = *human._BaseTransform;
+    Object& greeting = figure.AddChild("Greeting");
+    AddBox(greeting, {2.4f, 1.2f, 3}, {0, 2, 2}, ColliderKind::Trigger);
+    AnimationTrigger& wave = greeting.Add<AnimationTrigger>();
+    wave._animator = figure.Get<Animator>();
+    wave._animationToPlay = "Wave";
+  }
   human._behaviour = HumanAnimatedBase::Behaviour::Standing;
   human._loop = true;
   const Stop stop{.gait = walkPoint::WalkPointBehaviour::Standing,
@@ -92,7 +100,7 @@ void BuildMover(Site& site, const Route& route) {
   movingPallet& mover = shuttle.Add<movingPallet>();
   mover._pmb = path;
   mover.speed = route.speed;
-  mover._bumper = AddBumper(shuttle, {1.6f, 1.2f, 1}, 0.8f);
+  mover._guard = shuttle.Add<PushGuard>();
 }
 
 }  // namespace hn::world

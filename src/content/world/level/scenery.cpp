@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "content/world/building/building.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "forklift/vehicle_components.h"
 #include "levels/camera/camera_zones.h"
 #include "levels/tags.h"
 
@@ -45,6 +48,38 @@ void StockShelf(Object& bay, const Things& stock, Dice& dice, float height, bool
 void BuildFixture(Site& site, const Placement& thing) {
   Object& fixture = AddFixture(site.SceneryFor(thing), *thing.thing, thing.position, thing.Rotation());
   if (thing.presence != Presence::Always) MakeSeeThrough(fixture);
+}
+
+void BuildVehicle(Site& site, const Placement& spot) {
+  const Thing& thing = *spot.thing;
+  const Thing::Wheels& wheels = *thing.wheels;
+  Object& vehicle = site.props.AddChild("Vehicle", spot.position, spot.Rotation());
+  vehicle.SetTag(tags::kWalls);
+  AddPiece(vehicle, thing.model);
+  RigidBody& body = vehicle.Add<RigidBody>();
+  body.mass = thing.weight;
+  // Ballast low down, and a body that reaches to just over the springs' travel, so that tines slide along under it
+  // rather than lever it over.
+  body.centerOfMass = kUp * wheels.at.y;
+  const Vec3 size = thing.size.value_or(LoadModel(thing.model).bounds.Size());
+  const float clearance = 0.1f;
+  AddBox(vehicle, {size.x, size.y - clearance, size.z}, kUp * (clearance + (size.y - clearance) / 2));
+
+  TruckBasic& truck = vehicle.Add<TruckBasic>();
+  for (const float z : {wheels.at.z, -wheels.at.z}) {
+    AxleInfo& axle = truck.axleInfos.emplace_back();
+    for (const float x : {-wheels.at.x, wheels.at.x}) {
+      const Vec3 centre(x, wheels.at.y, z);
+      WheelCollider& wheel = vehicle.AddChild("WheelCollider", centre).Add<WheelCollider>();
+      wheel.radius = wheels.at.y;
+      // Soft, so that a knock rocks it, and braked, since nobody is at the wheel.
+      wheel.suspensionSpring = {.spring = 90000, .damper = 7000};
+      wheel.brakeTorque = 4000;
+      Object& shown = AddPiece(vehicle, wheels.model, centre);
+      (x < 0 ? axle.leftWheelCollider : axle.rightWheelCollider) = wheel;
+      (x < 0 ? axle.leftWheelMesh : axle.rightWheelMesh) = shown;
+    }
+  }
 }
 
 void BuildPartition(Site& site, const Placement& piece) {

@@ -6,6 +6,8 @@
 namespace hn::world {
 
 void BuildFixture(Site& site, const Placement& thing);
+/// A parked vehicle on sprung wheels, whose wheel models follow them.
+void BuildVehicle(Site& site, const Placement& spot);
 /// A wall or a fence that the level adds to its building.
 void BuildPartition(Site& site, const Placement& piece);
 void BuildStock(Site& site, const Placement& stack);

@@ -9,7 +9,10 @@ namespace {
 
 constexpr float kWalkerRadius = 0.36f;
 constexpr float kPalletRadius = 0.82f;
-constexpr float kForesight = 2.5f;  // seconds
+/// Seconds. Walkers and shuttles go on whatever is in their way, so the truck looks further ahead for them than for
+/// the people of a rodeo, whose routes it knows.
+constexpr float kForesight = 4.5f;
+constexpr float kRecklessForesight = 2.5f / 3;
 constexpr float kBerthWhenMoving = 0.45f;
 /// A walker cuts corners, and so strays this far from the route.
 constexpr float kStraying = 0.5f;
@@ -89,7 +92,7 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
     // Waiting early for someone who does not stop may leave the truck in another's way.
-    const float foresight = mover.reckless ? kForesight / 3 : kForesight;
+    const float foresight = mover.reckless ? kRecklessForesight : kForesight;
     const Vec2 velocity = mover.reckless ? Vec2(0) : mover.velocity;
     const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
     for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
