@@ -55,6 +55,20 @@ std::set<const Control*> WalkFocus(std::span<const FocusTarget> targets) {
   return reached;
 }
 
+bool IsWithin(const Object* inner, const Object& outer) {
+  for (; inner; inner = inner->Parent()) {
+    if (inner == &outer) return true;
+  }
+  return false;
+}
+
+/// Whether two boxes share more than a sliver, in pixels.
+bool Overlap(const Box& a, const Box& b) {
+  constexpr float kSliver = 2;
+  const Vec2 shared = a.Intersection(b).Size();
+  return shared.x > kSliver && shared.y > kSliver;
+}
+
 bool HasBoundAction(const Object& object) {
   return std::ranges::any_of(object.Components(), [](const auto& component) {
     const auto* binding = dynamic_cast<const KeyBinding*>(component.get());
@@ -96,6 +110,37 @@ std::vector<Control*> ControlsBeyondGamepad() {
     return reached.contains(control) || control->hasGamepadTwin || HasBoundAction(control->Owner());
   });
   return controls;
+}
+
+std::vector<CoveredControl> CoveredControls(std::span<const std::string_view> windows) {
+  // A grid of points over each control finds what lies in front of it; the windows are looked at whole.
+  constexpr int kSamples = 6;
+  std::vector<CoveredControl> covered;
+  const std::vector<PlacedWidget> widgets = Ui().PlaceAll();
+  const std::span<const PlacedWidget> reachable = Reachable(widgets);
+  for (const PlacedWidget& each : reachable) {
+    const Object& object = each.widget->Owner();
+    const Control* control = object.Get<Control>();
+    if (!control || !control->IsUsable() || !IsVisible(each.placement)) continue;
+    const Box box = each.placement.VisibleBounds();
+    const Object* cover = nullptr;
+    for (int i = 0; i < kSamples * kSamples && !cover; ++i) {
+      const Vec2 at = box.min + box.Size() * (Vec2(i % kSamples, i / kSamples) + 0.5f) / float(kSamples);
+      const PlacedWidget* hit = HitTest(widgets, at);
+      if (hit && !IsWithin(&hit->widget->Owner(), object) && !IsWithin(&object, hit->widget->Owner())) {
+        cover = &hit->widget->Owner();
+      }
+    }
+    for (const PlacedWidget& window : reachable) {
+      const Object& frame = window.widget->Owner();
+      if (cover || std::ranges::find(windows, frame.Name()) == windows.end()) continue;
+      if (IsVisible(window.placement) && !IsWithin(&object, frame) && Overlap(box, window.placement.VisibleBounds())) {
+        cover = &frame;
+      }
+    }
+    if (cover) covered.push_back({control, cover});
+  }
+  return covered;
 }
 
 }  // namespace hn

@@ -64,7 +64,7 @@ bool Run(const CommandArguments& arguments) {
 
   nlohmann::ordered_json report{{"screens", all["screens"].size()}};
   bool clean = !all["screens"].empty();
-  for (const char* heading : {"missing_keys", "missing_glyphs", "overflows", "unreachable", "faults"}) {
+  for (const char* heading : {"missing_keys", "missing_glyphs", "overflows", "overlaps", "unreachable", "faults"}) {
     report[heading] = all[heading];
     clean = clean && all[heading].empty();
   }

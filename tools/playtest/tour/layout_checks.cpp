@@ -73,6 +73,12 @@ void CheckScreen(const std::string& where, Findings& findings) {
       findings["missing_glyphs"].insert(fmt::format("no picture {}{}", sprite->picture.icon, sprite->picture.file));
     }
   }
+  // The forks camera's frame takes no touches, but its picture hides whatever lies under it.
+  constexpr std::array<std::string_view, 1> kWindows{"MirrorOverlay"};
+  for (const auto& [control, cover] : CoveredControls(kWindows)) {
+    findings["overlaps"].insert(
+        fmt::format("{}: {} lies under {}", where, ShortPath(control->Owner()), ShortPath(*cover)));
+  }
   for (const Control* control : ControlsBeyondGamepad()) {
     findings["unreachable"].insert(fmt::format("{}: {}", where, ShortPath(control->Owner())));
   }

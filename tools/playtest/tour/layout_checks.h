@@ -6,7 +6,8 @@
 
 namespace hn {
 
-/// Lines of text under the headings "missing_keys", "missing_glyphs", "overflows", "unreachable" and "faults".
+/// Lines of text under the headings "missing_keys", "missing_glyphs", "overflows", "overlaps", "unreachable" and
+/// "faults".
 using Findings = std::map<std::string, std::set<std::string>>;
 
 /// Looks over what the current run shows; `where` starts each line.
