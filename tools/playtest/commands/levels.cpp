@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/world/world.h"
+#include "menu/shop/forklift_upgrade_rules.h"
+#include "menu/shop/operator_rules.h"
 #include "player/items.h"
 #include "player/player_data_manager.h"
 #include "playtest/autopilot/autopilot.h"
@@ -23,14 +25,42 @@ Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json();
 }
 
+int ForkliftOf(const CommandArguments& arguments) { return static_cast<int>(arguments.Number("--forklift", 0)); }
+
+/// No higher than the shop lets a player upgrade that forklift.
+int TierOf(const CommandArguments& arguments) {
+  const int wanted = static_cast<int>(arguments.Number("--tier", 0));
+  return std::clamp(wanted, 0, ForkliftTierCap(GetForkliftRarity(ForkliftOf(arguments))));
+}
+
+std::optional<int> OperatorOf(const CommandArguments& arguments) {
+  if (!arguments.options.contains("--operator")) return std::nullopt;
+  const int chosen = static_cast<int>(arguments.Number("--operator", 0));
+  if (!kOperators.HasLocal(chosen)) {
+    throw std::invalid_argument(fmt::format("there is no operator {}", chosen));
+  }
+  return chosen;
+}
+
 void PrepareDriver(const CommandArguments& arguments) {
-  const int forklift = static_cast<int>(arguments.Number("--forklift", 0));
+  const int forklift = ForkliftOf(arguments);
   PlayerDataManager& player = Player();
-  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought + static_cast<int>(arguments.Number("--tier", 0)));
+  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought + TierOf(arguments));
   player.items.ChangeCurrentCustomization(kSlotForklift, forklift);
+  if (const auto chosen = OperatorOf(arguments)) {
+    player.items.ChangeUnlockData(kOperators.Id(*chosen), kItemBought + OperatorTuning{}.GetOperatorMaxTier(*chosen));
+    player.items.ChangeCurrentCustomization(kSlotOperator, *chosen);
+  }
   player.settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(arguments.Number("--difficulty", 0)));
   player.settings.ChangePlayerSettings(SETTING_CONTROLS_MODE, 2);
   player.settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
+}
+
+/// What the shop's operator panel leaves in the run for the level: the fully trained operator's perks.
+void ChooseOperator(const CommandArguments& arguments) {
+  if (const auto chosen = OperatorOf(arguments)) {
+    Player().run.bonuses = BonusesOf(*chosen, OperatorTuning{}.GetOperatorMaxTier(*chosen));
+  }
 }
 
 Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) try {
@@ -41,7 +71,10 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
   Driver driver(options);
   driver.PrepareSave([&] { PrepareDriver(arguments); });
   driver.ConnectGamepad();
-  LaunchLevel(driver, level);
+  driver.LaunchInto(level.scene, [&] {
+    ChooseLevel(level);
+    ChooseOperator(arguments);
+  });
   Playthrough played = PlayLevel(driver);
   for (const std::string& fault : driver.Faults()) played.problems.push_back("the game threw: " + fault);
 
@@ -49,7 +82,8 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
   if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
   // The limits are those of the starting forklift on hard.
   const bool timed = (level.group == "career" || level.group == "seasonal") &&
-                     Player().settings.GetDifficulty() == Difficulty::Hard && arguments.Number("--forklift", 0) == 0;
+                     Player().settings.GetDifficulty() == Difficulty::Hard && ForkliftOf(arguments) == 0 &&
+                     !OperatorOf(arguments);
   if (timed && played.seconds > played.hardLimit) played.problems.push_back("over the hard limit");
   if (const auto folder = arguments.options.find("--shots");
       folder != arguments.options.end() && !played.problems.empty()) {
@@ -110,7 +144,7 @@ Command LevelsCommand() {
   return {.name = "levels",
           .help = "Let the autopilot play levels: by id, group or file name ('Level_2_*')",
           .words = "WHICH",
-          .options = {"--forklift", "--tier", "--difficulty", "--shots"},
+          .options = {"--forklift", "--tier", "--operator", "--difficulty", "--shots"},
           .run = PlayLevels};
 }
 
