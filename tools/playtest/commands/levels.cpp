@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "content/world/world.h"
 #include "menu/shop/forklift_upgrade_rules.h"
@@ -63,11 +65,32 @@ void ChooseOperator(const CommandArguments& arguments) {
   }
 }
 
-Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) try {
+/// One level on one seed.
+struct Round {
+  ListedLevel level;
+  std::uint64_t seed = 1;
+};
+
+/// With `--seeds N`, N seeds that change from day to day, so that the sweeps keep meeting new layouts and drops; the
+/// reports say which seed to replay. Otherwise the one seed given.
+std::vector<std::uint64_t> ChosenSeeds(const CommandArguments& arguments) {
+  const int count = static_cast<int>(arguments.Number("--seeds", 0));
+  if (count <= 0) return {arguments.driver.seed};
+  using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+  const auto today = std::chrono::duration_cast<Days>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::mt19937_64 draw(static_cast<std::uint64_t>(today));
+  std::vector<std::uint64_t> seeds(count);
+  for (std::uint64_t& seed : seeds) seed = draw() % 100'000;
+  return seeds;
+}
+
+Playthrough Play(const Round& round, const CommandArguments& arguments) try {
+  const ListedLevel& level = round.level;
   // Read here first, so that a mistake in the file is reported as such.
   world::LoadLevelFile(level.path);
   DriverOptions options = arguments.driver;
   options.dataDir.clear();
+  options.seed = round.seed;
   Driver driver(options);
   driver.PrepareSave([&] { PrepareDriver(arguments); });
   driver.ConnectGamepad();
@@ -88,17 +111,19 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
   if (const auto folder = arguments.options.find("--shots");
       folder != arguments.options.end() && !played.problems.empty()) {
     std::filesystem::create_directories(folder->second);
-    driver.Shot(std::filesystem::path(folder->second) / (level.Name() + ".png"));
+    driver.Shot(std::filesystem::path(folder->second) / fmt::format("{}_{}.png", level.Name(), round.seed));
   }
   return played;
 } catch (const std::exception& error) {
   return {.problems = {error.what()}};
 }
 
-Json Report(const ListedLevel& level, const Playthrough& played) {
+Json Report(const Round& round, const Playthrough& played) {
+  const ListedLevel& level = round.level;
   return {{"group", level.group},
           {"id", level.address.levelId},
           {"template", level.path},
+          {"seed", round.seed},
           {"finished", played.finished},
           {"stars", played.stars},
           {"crashes", played.crashes},
@@ -125,13 +150,16 @@ std::vector<ListedLevel> ChosenLevels(const std::vector<std::string>& words) {
 }
 
 bool PlayLevels(const CommandArguments& arguments) {
-  const std::vector<ListedLevel> levels = ChosenLevels(arguments.words);
-  const auto answers = RunInParallel(static_cast<int>(levels.size()), [&](int index) {
-    return Report(levels[index], Play(levels[index], arguments)).dump();
+  std::vector<Round> rounds;
+  for (const std::uint64_t seed : ChosenSeeds(arguments)) {
+    for (const ListedLevel& level : ChosenLevels(arguments.words)) rounds.push_back({level, seed});
+  }
+  const auto answers = RunInParallel(static_cast<int>(rounds.size()), [&](int index) {
+    return Report(rounds[index], Play(rounds[index], arguments)).dump();
   });
   bool passed = true;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const Json report = answers[i] ? Json::parse(*answers[i]) : Report(levels[i], {.problems = {"the game crashed"}});
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    const Json report = answers[i] ? Json::parse(*answers[i]) : Report(rounds[i], {.problems = {"the game crashed"}});
     std::cout << report.dump() << '\n';
     passed = passed && report["problems"].empty();
   }
@@ -144,7 +172,7 @@ Command LevelsCommand() {
   return {.name = "levels",
           .help = "Let the autopilot play levels: by id, group or file name ('Level_2_*')",
           .words = "WHICH",
-          .options = {"--forklift", "--tier", "--operator", "--difficulty", "--shots"},
+          .options = {"--forklift", "--tier", "--operator", "--difficulty", "--seeds", "--shots"},
           .run = PlayLevels};
 }
 
