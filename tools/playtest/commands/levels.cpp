@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "content/world/world.h"
+#include "menu/shop/forklift_upgrade_rules.h"
+#include "menu/shop/operator_rules.h"
 #include "player/items.h"
 #include "player/player_data_manager.h"
 #include "playtest/autopilot/autopilot.h"
@@ -23,25 +27,77 @@ Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json();
 }
 
+int ForkliftOf(const CommandArguments& arguments) { return static_cast<int>(arguments.Number("--forklift", 0)); }
+
+/// No higher than the shop lets a player upgrade that forklift.
+int TierOf(const CommandArguments& arguments) {
+  const int wanted = static_cast<int>(arguments.Number("--tier", 0));
+  return std::clamp(wanted, 0, ForkliftTierCap(GetForkliftRarity(ForkliftOf(arguments))));
+}
+
+std::optional<int> OperatorOf(const CommandArguments& arguments) {
+  if (!arguments.options.contains("--operator")) return std::nullopt;
+  const int chosen = static_cast<int>(arguments.Number("--operator", 0));
+  if (!kOperators.HasLocal(chosen)) {
+    throw std::invalid_argument(fmt::format("there is no operator {}", chosen));
+  }
+  return chosen;
+}
+
 void PrepareDriver(const CommandArguments& arguments) {
-  const int forklift = static_cast<int>(arguments.Number("--forklift", 0));
+  const int forklift = ForkliftOf(arguments);
   PlayerDataManager& player = Player();
-  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought + static_cast<int>(arguments.Number("--tier", 0)));
+  player.items.ChangeUnlockData(kForklifts.Id(forklift), kItemBought + TierOf(arguments));
   player.items.ChangeCurrentCustomization(kSlotForklift, forklift);
+  if (const auto chosen = OperatorOf(arguments)) {
+    player.items.ChangeUnlockData(kOperators.Id(*chosen), kItemBought + OperatorTuning{}.GetOperatorMaxTier(*chosen));
+    player.items.ChangeCurrentCustomization(kSlotOperator, *chosen);
+  }
   player.settings.ChangePlayerSettings(SETTING_DIFFICULTY, static_cast<int>(arguments.Number("--difficulty", 0)));
   player.settings.ChangePlayerSettings(SETTING_CONTROLS_MODE, 2);
   player.settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
 }
 
-Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) try {
+/// What the shop's operator panel leaves in the run for the level: the fully trained operator's perks.
+void ChooseOperator(const CommandArguments& arguments) {
+  if (const auto chosen = OperatorOf(arguments)) {
+    Player().run.bonuses = BonusesOf(*chosen, OperatorTuning{}.GetOperatorMaxTier(*chosen));
+  }
+}
+
+/// One level on one seed.
+struct Round {
+  ListedLevel level;
+  std::uint64_t seed = 1;
+};
+
+/// With `--seeds N`, N seeds that change from day to day, so that the sweeps keep meeting new layouts and drops; the
+/// reports say which seed to replay. Otherwise the one seed given.
+std::vector<std::uint64_t> ChosenSeeds(const CommandArguments& arguments) {
+  const int count = static_cast<int>(arguments.Number("--seeds", 0));
+  if (count <= 0) return {arguments.driver.seed};
+  using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+  const auto today = std::chrono::duration_cast<Days>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::mt19937_64 draw(static_cast<std::uint64_t>(today));
+  std::vector<std::uint64_t> seeds(count);
+  for (std::uint64_t& seed : seeds) seed = draw() % 100'000;
+  return seeds;
+}
+
+Playthrough Play(const Round& round, const CommandArguments& arguments) try {
+  const ListedLevel& level = round.level;
   // Read here first, so that a mistake in the file is reported as such.
   world::LoadLevelFile(level.path);
   DriverOptions options = arguments.driver;
   options.dataDir.clear();
+  options.seed = round.seed;
   Driver driver(options);
   driver.PrepareSave([&] { PrepareDriver(arguments); });
   driver.ConnectGamepad();
-  LaunchLevel(driver, level);
+  driver.LaunchInto(level.scene, [&] {
+    ChooseLevel(level);
+    ChooseOperator(arguments);
+  });
   Playthrough played = PlayLevel(driver);
   for (const std::string& fault : driver.Faults()) played.problems.push_back("the game threw: " + fault);
 
@@ -49,22 +105,25 @@ Playthrough Play(const ListedLevel& level, const CommandArguments& arguments) tr
   if (played.finished && scored && played.stars < 3) played.problems.push_back("fewer than three stars");
   // The limits are those of the starting forklift on hard.
   const bool timed = (level.group == "career" || level.group == "seasonal") &&
-                     Player().settings.GetDifficulty() == Difficulty::Hard && arguments.Number("--forklift", 0) == 0;
+                     Player().settings.GetDifficulty() == Difficulty::Hard && ForkliftOf(arguments) == 0 &&
+                     !OperatorOf(arguments);
   if (timed && played.seconds > played.hardLimit) played.problems.push_back("over the hard limit");
   if (const auto folder = arguments.options.find("--shots");
       folder != arguments.options.end() && !played.problems.empty()) {
     std::filesystem::create_directories(folder->second);
-    driver.Shot(std::filesystem::path(folder->second) / (level.Name() + ".png"));
+    driver.Shot(std::filesystem::path(folder->second) / fmt::format("{}_{}.png", level.Name(), round.seed));
   }
   return played;
 } catch (const std::exception& error) {
   return {.problems = {error.what()}};
 }
 
-Json Report(const ListedLevel& level, const Playthrough& played) {
+Json Report(const Round& round, const Playthrough& played) {
+  const ListedLevel& level = round.level;
   return {{"group", level.group},
           {"id", level.address.levelId},
           {"template", level.path},
+          {"seed", round.seed},
           {"finished", played.finished},
           {"stars", played.stars},
           {"crashes", played.crashes},
@@ -91,13 +150,16 @@ std::vector<ListedLevel> ChosenLevels(const std::vector<std::string>& words) {
 }
 
 bool PlayLevels(const CommandArguments& arguments) {
-  const std::vector<ListedLevel> levels = ChosenLevels(arguments.words);
-  const auto answers = RunInParallel(static_cast<int>(levels.size()), [&](int index) {
-    return Report(levels[index], Play(levels[index], arguments)).dump();
+  std::vector<Round> rounds;
+  for (const std::uint64_t seed : ChosenSeeds(arguments)) {
+    for (const ListedLevel& level : ChosenLevels(arguments.words)) rounds.push_back({level, seed});
+  }
+  const auto answers = RunInParallel(static_cast<int>(rounds.size()), [&](int index) {
+    return Report(rounds[index], Play(rounds[index], arguments)).dump();
   });
   bool passed = true;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const Json report = answers[i] ? Json::parse(*answers[i]) : Report(levels[i], {.problems = {"the game crashed"}});
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    const Json report = answers[i] ? Json::parse(*answers[i]) : Report(rounds[i], {.problems = {"the game crashed"}});
     std::cout << report.dump() << '\n';
     passed = passed && report["problems"].empty();
   }
@@ -110,7 +172,7 @@ Command LevelsCommand() {
   return {.name = "levels",
           .help = "Let the autopilot play levels: by id, group or file name ('Level_2_*')",
           .words = "WHICH",
-          .options = {"--forklift", "--tier", "--difficulty", "--shots"},
+          .options = {"--forklift", "--tier", "--operator", "--difficulty", "--seeds", "--shots"},
           .run = PlayLevels};
 }
 

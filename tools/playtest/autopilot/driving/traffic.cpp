@@ -1,5 +1,7 @@
 #include "playtest/autopilot/driving/traffic.h"
 
+#include <limits>
+
 #include "levels/ambience/human_animated_base.h"
 #include "levels/ambience/moving_pallet.h"
 #include "levels/rodeo/rodeo_props.h"
@@ -153,6 +155,20 @@ void Traffic::AddTo(ObstacleMap& map) const {
       map.Shun(Stroke(mover.route[i - 1], mover.route[i]), mover.radius + kStraying);
     }
   }
+}
+
+float Traffic::DistanceToRoutes(Vec2 point) const {
+  float nearest = std::numeric_limits<float>::max();
+  for (const Mover& mover : _movers) {
+    for (std::size_t i = 1; i < mover.route.size(); ++i) {
+      const Vec2 from = mover.route[i - 1];
+      const Vec2 along = mover.route[i] - from;
+      const float share = glm::dot(along, along) > 0 ? glm::dot(point - from, along) / glm::dot(along, along) : 0;
+      const Vec2 closest = from + along * std::clamp(share, 0.0f, 1.0f);
+      nearest = std::min(nearest, glm::distance(point, closest) - mover.radius);
+    }
+  }
+  return nearest;
 }
 
 }  // namespace hn::autopilot

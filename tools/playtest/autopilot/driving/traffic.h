@@ -33,6 +33,8 @@ public:
   bool AnyStandsForNow() const;
   /// Those who stand still as obstacles, and all routes as ground to shun.
   void AddTo(ObstacleMap& map) const;
+  /// From `point` to the edge of the nearest route that someone walks or rides; very far when there is none.
+  float DistanceToRoutes(Vec2 point) const;
 
 private:
   struct Mover {

@@ -27,6 +27,7 @@ Survival::Survival(Crew& crew, const SurvivalManager& manager, const DeliveryFlo
 }
 
 void Survival::Run(Finds& finds, const Breaks& breaks) {
+  bool waiting = false;
   for (float lastWork = _crew.cab.Seconds(); !_flow._finishLocation->IsActive();) {
     if (Object* pallet = NextToClear()) {
       _crew.forks.PickUp(*pallet);
@@ -35,16 +36,39 @@ void Survival::Run(Finds& finds, const Breaks& breaks) {
         return glm::dot(dock.pose.Forward(), Pose::Of(storage).Forward()) > 0.9f;
       });
       lastWork = _crew.cab.Seconds();
+      waiting = false;
     } else if (breaks.isOn()) {
       finds.CollectReachable();
       breaks.end();
       lastWork = _crew.cab.Seconds();
+      waiting = false;
+    } else if (!std::exchange(waiting, true)) {
+      WaitByADrop();
     } else {
       _crew.cab.Wait(0.1f);
       if (_crew.cab.Seconds() - lastWork > kLongestLull) throw Failure("no more pallets drop, but the level goes on");
     }
   }
   finds.CollectReachable();
+}
+
+void Survival::WaitByADrop() {
+  // Far enough back that the tips of the tines stay out of the drop zone.
+  const float tips = _crew.truck.GetMeasures().tines.max.z;
+  std::vector<Goal> goals;
+  for (const Pose& drop : _drops) {
+    for (const float back : {0.8f, 1.4f, 2.2f}) {
+      for (const float turn : {0.0f, -0.4f, 0.4f}) {
+        const Pose pose{drop.Ahead(-(kDropZone.z + back + tips)).position, drop.heading + turn};
+        goals.push_back({pose, 0, back + std::abs(turn)});
+      }
+    }
+  }
+  try {
+    _crew.navigator.Drive({.destination = "the drop points", .goals = goals, .done = [&] { return NextToClear(); }});
+  } catch (const Failure&) {
+    // Waiting a little further off costs only time.
+  }
 }
 
 Object* Survival::NextToClear() const {
@@ -72,6 +96,8 @@ float Survival::Nuisance(Vec2 spot) const {
     const float fromLane = glm::distance(local, Vec2(0, std::clamp(local.y, -kLaneLength, -1.5f)));
     nuisance += 25 * std::max(kLaneRadius - fromLane, 0.0f);
   }
+  // Where someone keeps passing, the truck would wait for them each time, and the way may shut altogether.
+  nuisance += 25 * std::max(kLaneRadius - _crew.cab.traffic.DistanceToRoutes(spot), 0.0f);
   return nuisance;
 }
 

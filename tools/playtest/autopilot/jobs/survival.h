@@ -23,6 +23,8 @@ public:
   void Run(Finds& finds, const Breaks& breaks);
 
 private:
+  /// Near the drop points, ready for the next pallet.
+  void WaitByADrop();
   Object* NextToClear() const;
   Transform ChooseStorage() const;
   /// How much a pallet standing there would hamper the work, in metres of detour.
