@@ -75,7 +75,6 @@ void AddBanners(Node root, UIManager& ui) {
 
 void AddNotices(Node root, UIManager& ui) {
   ui.notices.view = {Group(Group(root, "NoticeMargin").Fill(10), "Notices"), BuildNotice};
-  ui.forksCamera.view.noticeLayer = ui.notices.view.layer;
 }
 
 }  // namespace hn::hud

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec3 kCameraButtonHome{-275, -72, 0};
 constexpr Vec3 kCameraButtonAside{-720, -72, 0};
-constexpr Vec3 kNoticesAside{-90, 0, 0};
 constexpr float kButtonsLinger = 2;
 constexpr float kButtonsFadeSeconds = 2;
 constexpr float kButtonsRestAlpha = 0.2f;
@@ -29,7 +28,6 @@ void ForksCameraWindow::Show(bool on) {
   SetActiveSafe(Rear(), on && _forksCameraSetToRear);
   view._mirrorOverlay->Owner().SetActive(on);
   view.cameraButton->SetLocalPosition(on ? kCameraButtonAside : kCameraButtonHome);
-  view.noticeLayer->SetLocalPosition(on ? kNoticesAside : Vec3(0));
   Update();
 }
 

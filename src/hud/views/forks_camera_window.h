@@ -13,9 +13,8 @@ public:
     Handle<Widget> _mirrorOverlay;
     Handle<Widget> _mirrorButton_1;
     Handle<Widget> _mirrorButton_2;
-    // These move aside for the window.
+    /// It moves aside for the window.
     Handle<Object> cameraButton;
-    Handle<Object> noticeLayer;
   } view;
 
   Handle<Object> _cameraForks;          ///< The forklift's camera on the mast.
