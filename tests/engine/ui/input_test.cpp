@@ -185,6 +185,29 @@ TEST_F(UiTest, AButtonThatNoGamepadInputLeadsToIsFound) {
   EXPECT_EQ(ControlsBeyondGamepad(), std::vector<Control*>{&lost});
 }
 
+TEST_F(UiTest, AControlUnderAnotherControlOrAWindowIsFound) {
+  constexpr std::array<std::string_view, 1> kWindows{"Window"};
+  const auto covers = [&] {
+    std::vector<std::string> found;
+    for (const auto& [control, cover] : CoveredControls(kWindows)) {
+      found.push_back(control->Owner().Name() + " under " + cover->Name());
+    }
+    return found;
+  };
+  AddButton(root, "apart", {-600, 0});
+  Button& lower = AddButton(root, "lower");
+  AddButton(lower.Owner(), "inside").Owner().SetLocalPosition({-60, 0, 0});
+  EXPECT_TRUE(covers().empty()) << "a button on a button is its part, not under it";
+
+  AddButton(root, "upper", {150, 0});
+  Object& window = Add(root, "Window", {-600, 40}, {100, 60}).Owner();
+  EXPECT_EQ(covers(), (std::vector<std::string>{"apart under Window", "lower under upper"}));
+  window.SetActive(false);
+  AddModal();
+  run.Frames();
+  EXPECT_TRUE(covers().empty()) << "what a modal panel hides is not looked at";
+}
+
 TEST_F(UiTest, APedalFollowsTheFingerAndIsFlooredByItsKey) {
   auto& pedal = Add(root, "Pedal", Vec2(0), {100, 400}).Owner().Add<Slider>();
   pedal.vertical = true;
