@@ -39,7 +39,7 @@ void SummaryScreen::PrepareSummaryBeforeShowing(const LevelOutcome& outcome, con
 
   const bool listsChallenges = _level.Is(LevelKind::Career) && !_level.IsZen();
   view.summaryChallengesScreen->SetActive(listsChallenges);
-  if (listsChallenges) view.challenges.Show(_level);
+  if (listsChallenges) view.challenges.Show(_level, TimeOrder::AfterTask);
   view.summaryMovable->SetLocalPosition(Vec3(0));
   _cash.UpdateDoubleCashButtonState(outcome.mode, result);
 }
