@@ -34,12 +34,13 @@ std::string StruckThrough(const std::string& text) { return "[s]" + text + "[/s]
 
 std::string ConvertFloatToTime(float seconds) { return ClockText(seconds); }
 
-std::string WithinTime(const std::string& task, float limit) {
+std::string WithinTime(const std::string& task, float limit, TimeOrder order) {
   constexpr int kJapanese = 11;
   constexpr int kChinese = 12;
   const int language = Setting(SETTING_LANGUAGE);
+  const bool timeFirst = order == TimeOrder::AsTheLanguageReads && (language == kJapanese || language == kChinese);
   const std::string time = ConvertFloatToTime(limit);
-  return language == kJapanese || language == kChinese ? time + task : task + " " + time;
+  return timeFirst ? time + task : task + " " + time;
 }
 
 int Setting(PlayerSetting setting) { return Player().settings.GetPlayerSettings(setting); }

@@ -28,8 +28,10 @@ std::string StruckThrough(const std::string& text);
 
 /// "01:05".
 std::string ConvertFloatToTime(float seconds);
-/// A task with its time limit, in the order that the language needs.
-std::string WithinTime(const std::string& task, float limit);
+/// Where a time limit goes beside its task. Japanese and Chinese put it first, but only on the start pop-up and in the
+/// notices of a time completed; the other lists keep it after the task.
+enum class TimeOrder { AfterTask, AsTheLanguageReads };
+std::string WithinTime(const std::string& task, float limit, TimeOrder order);
 
 int Setting(PlayerSetting setting);
 void SetSetting(PlayerSetting setting, int value);

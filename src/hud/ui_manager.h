@@ -55,7 +55,7 @@ public:
   SummaryCash cash{*this, level, audio, offers};
   LootBox lootBox{*this};
   SummaryScreen summary{*this, level, cash, lootBox};
-  LevelResult result{*this, level, clock, tally, analytics, letters, challenges, offers, cash, summary};
+  LevelResult result{level, clock, tally, analytics, letters, challenges, offers, cash, summary};
   LevelEnd end{*this, level, clock, tally, crashes, survival, result};
   LevelExit exit{*this, level, analytics, controls, views, summary};
 

@@ -42,8 +42,8 @@ TEST_F(LevelSummaryTest, ClearingCrashesBringsStarsAndTheBoxButCountsTheLevelOnc
   AwaitAd();
   TapWhenShown("Button_ClearCrashes");
   TapWhenShown("Button_CollectAdReward");
-  driver.Wait(0.3f);
-  EXPECT_EQ(Hud().tally._totalCrashesCount, 2) << "the crashes clear after the summary is back";
+  driver.Frames();
+  EXPECT_EQ(Hud().tally._totalCrashesCount, 0) << "the crashes clear as the reward comes";
   Await("Button_OpenBox");
   EXPECT_EQ(Player().progress.GetLevelProgress(1), 3);
   EXPECT_EQ(Cash(), paid);

@@ -29,6 +29,12 @@ void AddCrashMarker(Node layer, Crashes::View& view) {
   object._ps = sparks;
   view._crashPenaltyObject = object;
   view.CollisitonFXObject = AddParticles(Scenes().CreateObject("CollisionFX"), "sparks");
+  view.collisionEffect = [](Object& root) {
+    root.SetName("ChallengeHitFX");
+    ParticleSystem& sparks = AddParticles(root, "sparks");
+    sparks.settings.playsOnEnable = true;
+    sparks.destroysOwnerWhenDone = true;
+  };
 }
 
 Node Banner(Node layer, std::string name, float y) {

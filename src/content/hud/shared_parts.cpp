@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/hud/screens.h"
+#include "content/menu/logo.h"
 #include "content/ui/feedback.h"
 #include "levels/rodeo/rodeo_level_manager.h"
 
@@ -118,11 +119,12 @@ ChallengeList AddChallengeList(Node parent, ChallengeScreen screen) {
 }
 
 LevelBriefing AddBriefing(Node parent, Node title, ChallengeScreen screen) {
-  LevelBriefing briefing{.levelName = title, .emblemOf = EmblemOf};
+  LevelBriefing briefing{
+      .placeColor = theme::kMuted, .taskColor = theme::kYellow, .levelName = title, .emblemOf = EmblemOf};
   for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
     briefing.difficultyColors[static_cast<int>(difficulty)] = GradeOf(difficulty).color;
   }
-  briefing.warehouseName = Text(parent, "", theme::kStrong).Tint(theme::kMuted).Size(800, 52).At(kTop, 0, 8);
+  briefing.warehouseName = Text(parent, "", theme::kStrong).Size(800, 52).At(kTop, 0, 8);
 
   Node challenges = Group(parent, "Challenges").Fill(0, 52, 0, 0);
   briefing.challengeContainer = challenges;
@@ -135,6 +137,7 @@ LevelBriefing AddBriefing(Node parent, Node title, ChallengeScreen screen) {
   Glow(description, theme::kYellow.WithAlpha(0.25f), 420).At(0, 110);
   briefing.emblem = Image(description, "Emblem").Size(230).At(0, 110);
   briefing.description = Text(description, "", theme::kStrong).FontSize(42).Size(860, 220).At(0, -140);
+  if (screen == ChallengeScreen::Pause) briefing.logo = AddLogo(parent).At(0, -20).Hidden();
   return briefing;
 }
 

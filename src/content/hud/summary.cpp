@@ -38,6 +38,7 @@ ScoreCard::Line AddLine(Node lines, std::string name, Words words, Color color, 
 void AddScoreLines(Node page, ScoreCard::View& view) {
   Node well = Well(page, "Score").Size(730, 356).At(kBottomLeft, 48, 52);
   Node lines = Column(well, "_summaryScoreGrid", 6).At(kTop, 0, -20);
+  view._summaryScoreGrid = lines->Get<Grid>();
   view._summaryScorePalletsContainer = AddLine(lines, "PalletsLine", "", theme::kGreen);
   view._summaryScoreCrashesContainer = AddLine(lines, "CrashesLine", "", theme::kRed);
   view._summaryScoreCleanRunContainer = AddLine(lines, "CleanRunLine", "Hud_CleanRun", theme::kGreen);

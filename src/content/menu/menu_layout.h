@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/menu/logo.h"
 #include "content/ui/kit.h"
 #include "menu/main_menu_manager.h"
 
@@ -52,8 +53,6 @@ void BuildDevScreen(const MenuLayout& layout);
 void BuildGuide(const MenuLayout& layout);
 void BuildAnnouncementPopup(const MenuLayout& layout);
 
-/// The game's name over a hazard band, 760 x 240.
-kit::Node AddLogo(kit::Node parent);
 /// An entry of the home screen's column. Its parts are "Icon" and "Text".
 kit::Node AddHomeButton(kit::Node column, std::string name, kit::Words words, std::string icon, Color color);
 kit::Node AddSidebarEntry(kit::Node column, std::string name, kit::Words words, std::string icon);

@@ -89,6 +89,7 @@ void ParticleSystem::OnLateUpdate() {
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
   if (!_playing) return;
+  if (destroysOwnerWhenDone && _particles.empty()) return Owner().Destroy();
   _owed += settings.rate * seconds;
   const int due = static_cast<int>(_owed);
   _owed -= static_cast<float>(due);

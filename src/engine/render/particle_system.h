@@ -42,6 +42,8 @@ public:
   explicit ParticleSystem(ParticleSettings effect = {}) : settings(std::move(effect)) {}
 
   ParticleSettings settings;
+  /// Destroys its object once it has played and every particle has run out. For bursts with no steady rate.
+  bool destroysOwnerWhenDone = false;
 
   /// Emits the burst, and from now on the steady rate.
   void Play();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "hud/hud_helpers.h"
 #include "hud/level/active_level.h"
 
 namespace hn {
@@ -13,7 +14,7 @@ namespace hn {
 ChallengeProgress StoredChallenges(const ActiveLevel& level);
 
 /// What a slot asks for in this level, and what it pays.
-std::string SlotText(ChallengeSlot slot, const ActiveLevel& level);
+std::string SlotText(ChallengeSlot slot, const ActiveLevel& level, TimeOrder order);
 
 /// The six challenges of a level, as the start pop-up, the pause screen and the summary list them.
 struct ChallengeList {
@@ -34,7 +35,7 @@ struct ChallengeList {
   Color _challengesNotCompleted;
   Color doneIconColor;
 
-  void Show(const ActiveLevel& level) const;
+  void Show(const ActiveLevel& level, TimeOrder order) const;
 
 private:
   /// Greys out the tags of the slots that the difficulty puts out of reach, and locks those not yet done.

@@ -37,7 +37,8 @@ void Challenges::Record(ChallengeSlot slot) const {
 void Challenges::Pay(ChallengeSlot slot) {
   Player().wallet.AddCash(RuleOf(slot).cash);
   _cashEarnedForChallenges += RuleOf(slot).cash;
-  _notices.ShowChallengeCompletedPopup(SlotText(slot, _level), Localize("CompletedLabel"));
+  _notices.ShowChallengeCompletedPopup(SlotText(slot, _level, TimeOrder::AsTheLanguageReads),
+                                       Localize("CompletedLabel"));
 }
 
 void Challenges::Complete(ChallengeSlot slot) {

@@ -20,11 +20,16 @@ int CountedPerCrash() { return Player().run.bonuses.RiskTaker() ? 2 : 1; }
 void Crashes::OnCrash(Object& obstacle) {
   if (_tally._ended || IsSettling(obstacle)) return;
   Sound().PlaySelectedSound("crash");
+  if (CountsAsChallenge(obstacle)) {
+    // A burst of its own, since the shared one may still be playing at the last thing that was hit.
+    Scenes().Instantiate(view.collisionEffect, obstacle.Position());
+    return;
+  }
   view.CollisitonFXObject->Owner().SetPosition(obstacle.Position());
   view.CollisitonFXObject->Play();
 
   const OperatorBonuses& perks = Player().run.bonuses;
-  if (CountsAsChallenge(obstacle) || perks.CrashProof()) return;
+  if (perks.CrashProof()) return;
 
   view.penaltyLabel->SetText(fmt::format("-{}", CountedPerCrash() * RoundToInt(_level.bonuses._crashPenalty)));
   view._crashPenaltyUI->Play();

@@ -19,6 +19,8 @@ public:
     Handle<Label> penaltyLabel;
     Handle<CrashPenaltyObject> _crashPenaltyObject;
     Handle<ParticleSystem> CollisitonFXObject;
+    /// Bursts once where it is made, and then goes.
+    Template collisionEffect;
   } view;
 
   Crashes(const ActiveLevel& level, const LevelClock& clock, RunTally& tally, StatusBar& status, Challenges& challenges,

@@ -120,7 +120,8 @@ std::string ActiveLevel::Objective() const {
     case LevelKind::Rodeo: return Localize(RodeoTaskKey(_rlm->_leadeboardID));
     case LevelKind::CheckpointTraining: return Localize("FollowTheCheckpointsLabel");
     case LevelKind::ForkTraining: return Localize(_collectForkString);
-    case LevelKind::TimeTraining: return WithinTime(Localize("Challenge_FinishInTime"), Limits().easyTime);
+    case LevelKind::TimeTraining:
+      return WithinTime(Localize("Challenge_FinishInTime"), Limits().easyTime, TimeOrder::AfterTask);
     case LevelKind::CrashTraining: return Localize("Challenge_FinishWithNoCrashes");
     default: return Localize("DeliverThePalletsLabel");
   }

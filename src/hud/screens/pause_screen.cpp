@@ -36,7 +36,7 @@ void PauseScreen::SetOpen(bool open) {
 }
 
 void PauseScreen::UpdatePauseSummary() const {
-  view.briefing.Show(_level);
+  view.briefing.ShowOnPause(_level);
   _settings.UpdateSettingsStatus();
 }
 

@@ -29,7 +29,7 @@ public:
   void HidePopup();
 
 private:
-  void UpdateLevelStartPopup() const { view.briefing.Show(_level); }
+  void UpdateLevelStartPopup() const { view.briefing.ShowOnStart(_level); }
   void ShowAllControls();
   void DisableStartPanel() { _gamepad.OfferGamepad(); }
 

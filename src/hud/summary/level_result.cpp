@@ -74,9 +74,6 @@ void LevelResult::PayOnce(const SummaryResult& result) {
 
   AddExperienceCashAndLetters(result.xp, result.cash, result.letters);
   Player().achievements.PalletsDeliveredIcrement(result.palletsDelivered);
-  if (_level._rlm && !result.levelFailed) {
-    Player().achievements.PostScoreOnLeaderboard(RodeoBoard(_level._rlm->_leadeboardID), result.finalScore);
-  }
   _cash.AddEarned(static_cast<float>(FloorToInt(result.cash)));
   _cash._cashEligibleForDouble = FloorToInt(result.cash) + _challenges._cashEarnedForChallenges;
   CheckForCompletedMissions(_level, CurrentSummaryMode, result, _cash._cashEligibleForDouble);
@@ -91,15 +88,8 @@ bool LevelResult::CanPlayNextLevel() const {
 }
 
 void LevelResult::ClearCrashesOnSummary() {
-  if (_host.IsCallPending("ClearCrashesAfterTimeout")) return;
   _offers.TryStartRewardedAd("summary_clear_crashes", "clear_crashes", _tally._totalCrashesCount,
-                             [this] { ClearCrashesOnSummaryInvoke(); });
-}
-
-// The player is back on the summary before its crashes go, so that he sees them cleared.
-void LevelResult::ClearCrashesOnSummaryInvoke() {
-  constexpr float kClearDelaySeconds = 0.5f;
-  _host.CallLater("ClearCrashesAfterTimeout", kClearDelaySeconds, [this] { ClearCrashesAfterTimeout(); });
+                             [this] { ClearCrashesAfterTimeout(); });
 }
 
 void LevelResult::ClearCrashesAfterTimeout() {

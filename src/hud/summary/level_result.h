@@ -13,11 +13,10 @@ class LevelResult {
 public:
   SummaryMode CurrentSummaryMode = SummaryMode::Career;
 
-  LevelResult(Component& host, const ActiveLevel& level, const LevelClock& clock, RunTally& tally,
-              LevelAnalytics& analytics, const LetterTracker& letters, Challenges& challenges, RewardedOffers& offers,
-              SummaryCash& cash, SummaryScreen& summary)
-      : _host(host),
-        _level(level),
+  LevelResult(const ActiveLevel& level, const LevelClock& clock, RunTally& tally, LevelAnalytics& analytics,
+              const LetterTracker& letters, Challenges& challenges, RewardedOffers& offers, SummaryCash& cash,
+              SummaryScreen& summary)
+      : _level(level),
         _clock(clock),
         _tally(tally),
         _analytics(analytics),
@@ -40,10 +39,8 @@ private:
   LevelOutcome Outcome() const;
   void ApplySummaryResultAndSave(const SummaryResult& result);
   void PayOnce(const SummaryResult& result);
-  void ClearCrashesOnSummaryInvoke();
   void ClearCrashesAfterTimeout();
 
-  Component& _host;
   const ActiveLevel& _level;
   const LevelClock& _clock;
   RunTally& _tally;

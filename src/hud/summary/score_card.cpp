@@ -4,6 +4,7 @@
 
 #include "core/texts.h"
 #include "engine/scene/object.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/localization.h"
 #include "player/sound_manager.h"
 
@@ -18,9 +19,15 @@ void Reveal(const ScoreCard::Line& line, const std::string& points) {
   Sound().PlaySelectedSound("summary_line");
 }
 
+bool JudgesDriving(const LevelOutcome& outcome) {
+  return outcome.mode == SummaryMode::Career && outcome.difficulty != Difficulty::Zen;
+}
+
 }  // namespace
 
 void ScoreCard::Prepare(const LevelOutcome& outcome) const {
+  // The lines of a judged run come in at places of their own; elsewhere the pallets sit over the total.
+  view._summaryScoreGrid->hideInactive = !JudgesDriving(outcome);
   const ScoreScale scale = PrepareSummaryVariables(outcome);
   const std::array thresholds = {scale._scoreForFirstRating, scale._scoreForSecondRating, scale._scoreForThirdRating};
   for (size_t index = 0; index < view.stars.size(); ++index) {
@@ -43,10 +50,10 @@ void ScoreCard::SetStarSpriteVisual(size_t star, bool earned) const {
 Routine ScoreCard::Play(LevelOutcome outcome, SummaryResult result) const {
   co_await FillStarsVisual(result.starsEarnedFinal, kStepSeconds);
   co_await ShowPalletsLine(outcome.mode, result);
-  const bool judgesDriving = outcome.mode == SummaryMode::Career && outcome.difficulty != Difficulty::Zen;
-  // Elsewhere the line shows only when the sum would not add up without it.
-  if (judgesDriving || result.crashes > 0) co_await ShowCrashesLine(result);
-  if (judgesDriving) co_await ShowSafeOperatorBonusLine(result);
+  if (JudgesDriving(outcome)) {
+    co_await ShowCrashesLine(result);
+    co_await ShowSafeOperatorBonusLine(result);
+  }
   co_await ShowFinalScoreLine(result);
 }
 

@@ -8,6 +8,8 @@
 
 namespace hn {
 
+class Grid;
+
 /// The stars and the score lines of the main summary, which appear one after the other.
 class ScoreCard {
 public:
@@ -24,6 +26,7 @@ public:
 
   struct View {
     std::array<Star, 3> stars;
+    Handle<Grid> _summaryScoreGrid;
     Picture survivalStar;
     Picture rodeoStar;
     Line _summaryScorePalletsContainer;

@@ -16,6 +16,13 @@ constexpr float kBeatSeconds = 0.25f;
 
 std::string ExperienceText(const SummaryResult& result) { return "+ " + NumberText(result.xp * kShownXpPerUnit); }
 
+/// Lessons and a failed rodeo bring their buttons up close under the page; every other summary keeps them at the foot
+/// of the screen.
+const char* ButtonsTweenOf(const LevelOutcome& outcome) {
+  const bool shortPage = !IsScored(outcome.mode) || (outcome.mode == SummaryMode::Rodeo && outcome.failed);
+  return shortPage ? "TweenSummaryButtonsIn_UpperPosition" : "TweenSummaryButtonsIn";
+}
+
 void SetRemoveCrashesButtonState(WatchRewardedAdButton* button, bool interactable) {
   if (button) button->ChangeState(interactable);
 }
@@ -39,7 +46,7 @@ void SummaryScreen::PrepareSummaryBeforeShowing(const LevelOutcome& outcome, con
 
   const bool listsChallenges = _level.Is(LevelKind::Career) && !_level.IsZen();
   view.summaryChallengesScreen->SetActive(listsChallenges);
-  if (listsChallenges) view.challenges.Show(_level);
+  if (listsChallenges) view.challenges.Show(_level, TimeOrder::AfterTask);
   view.summaryMovable->SetLocalPosition(Vec3(0));
   _cash.UpdateDoubleCashButtonState(outcome.mode, result);
 }
@@ -101,7 +108,7 @@ Routine SummaryScreen::PlaySummaryVisualSequence(LevelOutcome outcome, SummaryRe
   }
 
   view.buttons._summaryButtonsGrid->SetActive(true);
-  RestartTweens(scored ? "TweenSummaryButtonsIn" : "TweenSummaryButtonsIn_UpperPosition");
+  RestartTweens(ButtonsTweenOf(outcome));
 }
 
 void SummaryScreen::Update() const {
