@@ -23,7 +23,7 @@ public:
   /// Counts crashes: id 1 towards 15 of them, id 2 towards 50, id 3 towards 150.
   void AchievementIncrement(int id, int count);
 
-  /// `board` is `kPalletsBoard` or a `RodeoBoard`.
+  /// `board` is 1 to 9; the game posts only to `kPalletsBoard`, and the rodeo boards are only opened.
   void PostScoreOnLeaderboard(int board, std::int64_t score) const;
   /// Adds to the total of delivered pallets, signed in or not, and posts the total.
   void PalletsDeliveredIcrement(int count);
