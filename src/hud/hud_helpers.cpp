@@ -14,6 +14,8 @@ void SetActiveSafe(const Objects& objects, bool active) {
   for (Object* object : objects) SetActiveSafe(object, active);
 }
 
+void ToggleScreen(Object& screen) { screen.SetActive(!screen.IsActive()); }
+
 void SlideTo(Object& object, Vec3 position, float seconds, Ease ease) {
   StopTweens(object);
   TweenLocalPosition(object, position, seconds).Eased(ease);

@@ -15,6 +15,8 @@ using Objects = std::vector<Handle<Object>>;
 /// Shows or hides objects, skipping those that are missing.
 void SetActiveSafe(Object* object, bool active);
 void SetActiveSafe(const Objects& objects, bool active);
+/// Hides a shown object, and shows a hidden one.
+void ToggleScreen(Object& screen);
 
 /// Moves a widget to a local position, in place of any slide that it is on.
 void SlideTo(Object& object, Vec3 position, float seconds, Ease ease = Ease::OutQuad);

@@ -26,7 +26,7 @@ void UIManager::ConnectCollaborators() {
     if (result.IsSettled()) cash.AddEarned(static_cast<float>(won));
   });
   gamepad.onPausePressed.Subscribe([this] {
-    if (status.view.pauseButton->IsActive() && !IsPopupUp()) pause.TogglePauseWidget();
+    if (status.view.pauseButton->IsActive() && !TakesTheGamepad()) pause.TogglePauseWidget();
   });
 }
 
@@ -81,7 +81,7 @@ void UIManager::OnFirstFrame() {
 
 void UIManager::OnUpdate() {
   schemes.FollowGamepadConnection();
-  gamepad.UpdateJoystickControls(pause.pauseWidgetVisible || IsPopupUp());
+  gamepad.UpdateJoystickControls(pause.pauseWidgetVisible || TakesTheGamepad());
   offers.Update();
   summary.Update();
   if (controls._touchingControls && clock.AwaitsFirstInput()) {
@@ -101,9 +101,11 @@ void UIManager::OnApplicationPause(bool paused) {
   if (paused) analytics.LogActiveLevelBackgrounded();
 }
 
-bool UIManager::IsPopupUp() const {
+bool UIManager::IsPopupUp() const { return TakesTheGamepad() || gamepad.detectedPopup->IsActive(); }
+
+bool UIManager::TakesTheGamepad() const {
   return controls._controlsLocked || tally._ended || crashFail._crashFailActive || lootBox.IsOpen() ||
-         gamepad.detectedPopup->IsActive() || exit.loadingScreen->IsActive();
+         exit.loadingScreen->IsActive();
 }
 
 void UIManager::DeactivateBeforeSummary() {

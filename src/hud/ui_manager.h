@@ -130,10 +130,13 @@ public:
   void SetPauseBetweenDeliveries() override { survival.SetPauseBetweenDeliveries(); }
   void RemovePauseBetweenDeliveries() override { survival.RemovePauseBetweenDeliveries(); }
   void NewPalletSpawnedNotification() override { survival.NewPalletSpawnedNotification(); }
+  void NewLootPalletSpawnedNotification() override { survival.NewLootPalletSpawnedNotification(); }
   void PlayPalletDropFX(Object& pallet) override { survival.PlayPalletDropFX(pallet); }
 
 private:
   void ConnectCollaborators();
+  /// A screen in front of the level that the gamepad works instead of the truck.
+  bool TakesTheGamepad() const;
   void OnSceneLoaded() { level.ClearFindCache(); }
   void AssignForkliftControl(Forklift_Controller& forklift);
   void DeactivateBeforeSummary();

@@ -61,6 +61,7 @@ public:
   virtual void SetPauseBetweenDeliveries() = 0;
   virtual void RemovePauseBetweenDeliveries() = 0;
   virtual void NewPalletSpawnedNotification() = 0;
+  virtual void NewLootPalletSpawnedNotification() = 0;
   virtual void PlayPalletDropFX(Object& pallet) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "levels/props/time_penalty_on_collision.h"
 #include "levels/rodeo/rodeo_level_manager.h"
 #include "levels/survival/survival_manager.h"
+#include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
@@ -167,6 +168,27 @@ TEST_F(SurvivalTest, APalletTouchedInTheAirFails) {
   driver.Wait(8);
   ASSERT_FALSE(hud->reports.empty());
   EXPECT_EQ(hud->reports.front(), "failed by Pallet");
+}
+
+TEST_F(SurvivalTest, TheLootPalletWaitsOutOfSightAndComesDownWithTheSecondRoundUnlessFound) {
+  for (const bool found : {false, true}) {
+    SCOPED_TRACE(found);
+    StartRounds(". @> . . V< . . L .", "1x20 1x20");
+    if (found) Player().progress.ChangeLevelLootPalletProgress(Player().run.LevelId(), 1);
+    const Object& loot = *LevelManager::Find()->_lootbox;
+    const Vec3 place = loot.Position();
+    driver.Wait(12);
+    EXPECT_FALSE(loot.IsActive()) << "not with the first round";
+
+    Survival().StartNextDelivery();
+    driver.Wait(9.2f);
+    EXPECT_EQ(loot.IsActive(), !found);
+    EXPECT_EQ(std::ranges::count(hud->reports, "loot dropped"), found ? 0 : 1);
+    if (found) continue;
+    EXPECT_GT(loot.Position().y, place.y + 1) << "it falls from above";
+    driver.Wait(3);
+    EXPECT_LT(glm::distance(loot.Position(), place), 0.3f);
+  }
 }
 
 class DeveloperSurvivalTest : public SurvivalTest {

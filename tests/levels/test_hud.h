@@ -72,6 +72,7 @@ public:
   void SetPauseBetweenDeliveries() override { reports.push_back("between rounds"); }
   void RemovePauseBetweenDeliveries() override {}
   void NewPalletSpawnedNotification() override {}
+  void NewLootPalletSpawnedNotification() override { reports.push_back("loot dropped"); }
   void PlayPalletDropFX(Object&) override { reports.push_back("landed"); }
 
 private:

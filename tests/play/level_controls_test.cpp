@@ -61,6 +61,9 @@ TEST_F(LevelControlsTest, EveryInputDrivesAndSteers) {
       {ControlScheme::Wheel, "hold Pedal_Forward; key D 1"},
       {ControlScheme::Buttons, "hold Button_Right; key Up 1"},
       {ControlScheme::Gamepad, "pad RightTrigger 0.6; pad LeftX 0.7; wait 1"},
+      {ControlScheme::Wheel, "tap Button_SteeringChoice; tap Button_SteerSlider; hold Pedal_Forward; key D 1"},
+      {ControlScheme::Buttons,
+       "tap Button_SteeringChoice; tap Button_SteerSlider; hold Pedal_Forward; wait 0.5; drag 167 587 300 587"},
   };
   for (const auto& c : cases) {
     driver.ConnectGamepad(c.scheme == ControlScheme::Gamepad);
@@ -100,6 +103,72 @@ TEST_F(LevelControlsTest, TheGamepadIsOfferedOnceCanPauseAndResumeAndMayBeUnplug
   EXPECT_TRUE(Hud().IsUsingJoystickControls());
 }
 
+TEST_F(LevelControlsTest, WhileTheGamepadQuestionWaitsThePadDrivesAndPausesUntilItIsTurnedDown) {
+  Enter("1");
+  driver.ConnectGamepad();
+  Play("tap Button_Start");
+  Await("Button_GamepadNo");
+  Play("pad RightTrigger 1; wait 0.3");
+  EXPECT_TRUE(Hud().GetControls(CONTROL_FORWARD));
+  Play("pad RightTrigger 0; wait 0.2");
+  driver.Press(Pad::Start);
+  driver.Wait(0.3f);
+  EXPECT_EQ(Time().scale, 0);
+  driver.Press(Pad::Start);
+  driver.Wait(0.3f);
+  EXPECT_EQ(Time().scale, 1);
+  EXPECT_TRUE(Shows("Button_GamepadNo")) << "the question still waits";
+
+  Play("tap Button_GamepadNo; pad RightTrigger 1; wait 0.3");
+  EXPECT_FALSE(Hud().IsUsingJoystickControls());
+  EXPECT_FALSE(Hud().GetControls(CONTROL_FORWARD));
+}
+
+TEST_F(LevelControlsTest, TheSteeringChoiceStandsInForTheButtonsAWhileAndEachOfItsControlsSteers) {
+  Enter("1");
+  Play("tap Button_Start; wait 0.5; tap Button_SteeringChoice; wait 0.5");
+  EXPECT_TRUE(Shows("Button_SteerSlider"));
+  EXPECT_FALSE(Shows("Pedal_Forward")) << "in place of the buttons";
+  driver.Wait(4);
+  EXPECT_FALSE(Shows("Button_SteerSlider"));
+  EXPECT_TRUE(Shows("Pedal_Forward")) << "which come back when it goes";
+
+  Play("key Q 0.1; wait 0.3; key 3 0.1; wait 0.3");
+  EXPECT_TRUE(Shows("LeftRightSlider") && Shows("Pedal_Forward"));
+  EXPECT_FALSE(Shows("SteeringWheel") || Shows("Button_Left"));
+  EXPECT_FALSE(Hud().GetSteeringWheelControl());
+  EXPECT_EQ(Setting(SETTING_CONTROLS_MODE), 0) << "stored as the wheel";
+  driver.Hold("LeftRightSlider");
+  driver.Wait(0.1f);
+  EXPECT_TRUE(Hud().GetControls(CONTROL_LEFT_RIGHT_SLIDER));
+  EXPECT_TRUE(Hud().GetTouchingControls());
+  EXPECT_FALSE(Hud().GetControls(CONTROL_LEFT) || Hud().GetControls(CONTROL_RIGHT)) << "the middle steers neither way";
+  driver.Release("LeftRightSlider");
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Hud().GetControls(CONTROL_LEFT_RIGHT_SLIDER));
+
+  for (const auto& [choice, shown, wheel] :
+       {std::tuple{"Button_SteerArrows", "Button_Left", false}, {"Button_SteerWheel", "SteeringWheel", true}}) {
+    Play(fmt::format("tap Button_SteeringChoice; wait 0.3; tap {}; wait 0.3", choice));
+    EXPECT_TRUE(Shows(shown)) << choice;
+    EXPECT_FALSE(Shows("LeftRightSlider")) << choice;
+    EXPECT_EQ(Hud().GetSteeringWheelControl(), wheel) << choice;
+  }
+
+  Object& toggles = Scenes().CreateObject("ForkliftToggleButtons");
+  toggles.SetActive(false);
+  Hud().panel.ToggleGameobject(toggles);
+  EXPECT_FALSE(toggles.IsActive()) << "never while the forklift's controls are there";
+}
+
+TEST_F(LevelControlsTest, BackOnTheStartPopUpGoesToTheMenuAsItWasLeft) {
+  Enter("1", [] { Player().run._goToLevelSelection = kReturnPlayMenu; });
+  driver.Tap("Button_StartBack");
+  EXPECT_TRUE(Hud().exit.loadingScreen->IsActive());
+  EXPECT_EQ(Player().run._goToLevelSelection, kReturnPlayMenu);
+  EXPECT_TRUE(driver.WaitForScene("mainMenu"));
+}
+
 TEST_F(LevelControlsTest, OnlyThePauseScreenAfterTheFirstInputIsReportedAsAPause) {
   const log::Capture log;
   const auto pauses = [&] {
@@ -118,7 +187,7 @@ TEST_F(LevelControlsTest, OnlyThePauseScreenAfterTheFirstInputIsReportedAsAPause
   EXPECT_THAT(pauses(), testing::Pair(1, 1));
 }
 
-TEST_F(LevelControlsTest, PauseSwitchesLeaveOddValuesAloneAndTheHudCanBeClearedAndTheGameQuit) {
+TEST_F(LevelControlsTest, PauseSwitchesLeaveOddValuesAloneAndTheHudCanBeClearedAndQuitQuitsAtOnce) {
   Begin("1", [] {
     SetSetting(SETTING_MUSIC_LEVEL, 7);
     for (const PlayerSetting odd : {SETTING_STEERING_TRAJECTORY, SETTING_INVERT_FORKS, SETTING_WHEEL_FREE_ROTATE}) {
@@ -161,9 +230,7 @@ TEST_F(LevelControlsTest, PauseSwitchesLeaveOddValuesAloneAndTheHudCanBeClearedA
   Play("release Pedal_Forward; key Tab 0.1");
   EXPECT_EQ(Hud().status.view.hudPanel->alpha, 1);
 
-  Play("tap Button_Pause; wait 0.5; tap Button_Quit; wait 0.5; tap Button_No; wait 0.5");
-  EXPECT_FALSE(App().IsQuitting());
-  Play("tap Button_Quit; wait 0.5; tap Button_Yes");
+  Play("tap Button_Pause; wait 0.5; tap Button_Quit");
   driver.Frames();
   EXPECT_TRUE(App().IsQuitting());
 }

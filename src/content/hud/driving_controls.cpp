@@ -1,6 +1,9 @@
 #include "content/hud/screens.h"
 #include "forklift/gestures/touch_relays.h"
+#include "hud/debug/forward_button.h"
+#include "hud/widgets/flash_object.h"
 #include "hud/widgets/pedal_press_tween.h"
+#include "hud/widgets/steering_slider.h"
 
 namespace hn::hud {
 namespace {
@@ -33,10 +36,34 @@ Node AddWheel(Node steering) {
   return wheel;
 }
 
+/// Held to either side of the middle, it holds that arrow down. Its ends blink to show which way it goes.
+Node AddSlider(Node steering, UIManager& ui) {
+  Node strip = Fading(Glass(steering, "LeftRightSlider")).Size(440, 150).At(0, -20).Radius(75);
+  strip.Border(kWhite.WithAlpha(0.55f), 4);
+  auto& slider = strip->Add<SteeringSlider>();
+  Node ends = Group(strip, "Ends");
+  Icon(ends, "chevron-double-left", 76, kWhite.WithAlpha(0.8f)).At(kLeft, 18, 0);
+  Icon(ends, "chevron-double-right", 76, kWhite.WithAlpha(0.8f)).At(kRight, -18, 0);
+  auto& blink = strip->Add<FlashObject>();
+  blink._go = ends;
+  blink._flashSpeed = 0.6f;
+  Node thumb = Surface(strip, "Thumb", theme::kYellow, {.radius = 62}).Size(124);
+  Icon(thumb, "drag-horizontal", 78, theme::kInk);
+  slider.thumb = thumb;
+  slider.onSide.Subscribe([&controls = ui.controls](int side) { controls.SteerToward(side); });
+  strip.OnHold(Call(ui.controls, &DriverControls::PressLeftRightSlider),
+               Call(ui.controls, &DriverControls::ReleaseLeftRightSlider));
+  strip.NoFocus().HeldBy({Key::A, Key::Left}, -1).HeldBy({Key::D, Key::Right}, 1);
+  KeyHint(strip, "A").On(kBottomLeft, 40, 20);
+  KeyHint(strip, "D").On(kBottomRight, -40, 20);
+  return strip.Hidden();
+}
+
 void AddSteering(Node steering, UIManager& ui) {
   Node wheel = AddWheel(steering);
   ui.schemes.wheel = ui.controls.view.wheel = wheel;
   ui.panel.view._steeringWheelControls = {wheel};
+  ui.panel.view.steeringSlider = AddSlider(steering, ui);
 
   Node left = Fading(HudButton(steering, "Button_Left", "chevron-left", 200)).At(-112, -70);
   Node right = Fading(HudButton(steering, "Button_Right", "chevron-right", 200)).At(112, -70);
@@ -51,6 +78,37 @@ void AddSteering(Node steering, UIManager& ui) {
   ui.hands.lightsButton = lights;
   ui.hands.lightsButtonsX_RightHand = -160;
   ui.hands.lightsButtonsX_LeftHand = 160;
+
+  Node choice = Fading(HudButton(steering, "Button_SteeringChoice", "tune", theme::kTouch)).At(0, 270);
+  KeyHint(choice.Bind(Key::Q).OnClick([&ui] { ui.panel.ToggleGameobject(*ui.panel.view.steeringChoice); }), "Q");
+  ui.panel.view.steeringChoiceButton = choice;
+}
+
+/// Stands in for the buttons for a few seconds; a choice lasts for the rest of the level.
+void AddSteeringChoice(Node controls, UIManager& ui) {
+  Node panel = Glass(controls, "SteeringChoice").Size(880, 290).At(kBottom, 0, 40).Radius(36).Hidden();
+  panel.Prepare<ScaleTween>("", Vec3(0.8f), Vec3(1), 0.25f, Ease::OutBack);
+  Text(panel, "Hud_SteerWith", theme::kStrong).FontSize(34).Size(760, 60).At(kTop, 0, -18);
+  Node choices = Row(panel, "Choices", 24).At(kBottom, 0, 26);
+  const struct {
+    const char* name;
+    const char* words;
+    const char* icon;
+    Key key;
+    void (ControlSchemes::*choose)();
+  } kinds[] = {
+      {"Button_SteerWheel", "WheelLabel", "steering", Key::Digit1, &ControlSchemes::ToggleSteeringWheelOn},
+      {"Button_SteerArrows", "ButtonsLabel", "code-tags", Key::Digit2, &ControlSchemes::ToggleSteeringWheelOff},
+      {"Button_SteerSlider", "Hud_SliderLabel", "drag-horizontal", Key::Digit3, &ControlSchemes::SetSliderSteering}};
+  for (const auto& kind : kinds) {
+    Node button = SecondaryButton(choices, kind.name, kind.words, kind.icon).Size(260, 150).ClickSound();
+    button.Bind(kind.key).OnClick([&ui, choose = kind.choose] {
+      (ui.schemes.*choose)();
+      ui.panel.EndFlash();
+    });
+    KeyHint(button, std::string(NameOf(kind.key))).On(kTopLeft, 18, -18);
+  }
+  ui.panel.view.steeringChoice = panel;
 }
 
 /// The higher the finger, the faster the truck.
@@ -78,6 +136,7 @@ void AddPedals(Node pedals, UIManager& ui) {
           "S");
   ui.controls.view._forwardButtonSlider = gas;
   ui.controls.view._reverseButtonSlider = brake;
+  gas->Add<ForwardButton>();
   ui.hands.gasButton = gas;
   ui.hands.brakeButton = brake;
   ui.panel.view.groups[CTRL_DRIVE_DIR] = {brake, gas};
@@ -175,6 +234,7 @@ void AddDrivingControls(Node hud, UIManager& ui) {
   AddPedals(pedals, ui);
   AddForkButtons(pedals, ui);
   ui.panel.view.AllGamepadIcons = {AddGamepadLegend(buttons, ui)};
+  AddSteeringChoice(root, ui);
 }
 
 }  // namespace hn::hud

@@ -23,7 +23,7 @@ Node AddPausePanel(Node screen, UIManager& ui) {
       add(SecondaryButton(buttons, "Button_Controls", "Hud_Pad_All", "gamepad-variant"), &PauseScreen::ControlsToggle);
   add(SecondaryButton(buttons, "Button_Restart", "RestartLabel", "reload"), &PauseScreen::AreYouSureRestart);
   add(SecondaryButton(buttons, "Button_MainMenu", "MainMenuLabel", "home"), &PauseScreen::AreYouSureMainMenu);
-  add(SecondaryButton(buttons, "Button_Quit", "QuitLabel", "power"), &PauseScreen::AreYouSureQuit);
+  SecondaryButton(buttons, "Button_Quit", "QuitLabel", "power").Size(480, 112).OnClick(&LevelExit::QuitApplication);
   return panel;
 }
 
@@ -146,8 +146,6 @@ void AddPauseScreen(Node root, UIManager& ui) {
                                               Call(ui.exit, &LevelExit::MainMenuButtonOnPauseScreen));
   view._AreYouSureRestartPanel = AddConfirmation(screen, ui, "AreYouSureRestart", "Hud_RestartQuestion",
                                                  Call(ui.exit, &LevelExit::AdBeforeRestart));
-  view._AreYouSureQuitPanel =
-      AddConfirmation(screen, ui, "AreYouSureQuit", "Menu_QuitTitle", &LevelExit::QuitApplication);
 }
 
 }  // namespace hn::hud

@@ -21,6 +21,10 @@ void AddGamepadQuestion(Node root, GamepadControls& gamepad) {
 void AddStartPopups(Node root, UIManager& ui) {
   const PopupParts popup = Popup(root, "LevelStartPopup", "", {1120, 870}, theme::kSlate);
   ui.startPopup.view = {popup.root, AddBriefing(popup.body, popup.title, ChallengeScreen::Start)};
+  SecondaryButton(popup.buttons, "Button_StartBack", "BackLabel", "arrow-left")
+      .Bind("Cancel")
+      .ClickSound()
+      .OnClick(Call(ui.exit, &LevelExit::RestartGame));
   MainButton(popup.buttons, "Button_Start", "StartLabel", "play").OnClick(Call(ui.startPopup, &StartPopup::HidePopup));
   AddGamepadQuestion(root, ui.gamepad);
 }

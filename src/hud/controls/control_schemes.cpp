@@ -61,9 +61,21 @@ void ControlSchemes::SetGamepadSteering() {
   _usingJoystickControls = true;
 }
 
+void ControlSchemes::SetSliderSteering() {
+  _steeringWheelControl = false;
+  _buttonControl = false;
+  SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(ControlScheme::Wheel));
+  _panel.ShowSteering(SteeringControl::Slider);
+}
+
 void ControlSchemes::ToggleSteeringWheelOn() {
   _steeringWheelControl = true;
-  _panel.ShowScheme(ControlScheme::Wheel);
+  _panel.ShowSteering(SteeringControl::Wheel);
+}
+
+void ControlSchemes::ToggleSteeringWheelOff() {
+  _steeringWheelControl = false;
+  _panel.ShowSteering(SteeringControl::Arrows);
 }
 
 void ControlSchemes::StopReadingUnchosenGamepad() {
@@ -75,6 +87,7 @@ void ControlSchemes::FollowGamepadConnection() {
   if (Stored() != ControlScheme::Gamepad || connected == _usingJoystickControls) return;
   if (connected) return SetGamepadSteering();
   _usingJoystickControls = false;
+  _panel.ShowScheme(ControlScheme::Wheel);
   ToggleSteeringWheelOn();
   SetWheelSensitivity(StoredWheelRange());
 }

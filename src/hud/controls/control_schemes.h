@@ -29,11 +29,14 @@ public:
   void SetWheelSteering();
   void SetButtonsSteering() { Choose(ControlScheme::Buttons); }
   void SetGamepadSteering();
+  /// Neither the wheel nor the arrows: the slider steers, with the arrows' turning. Stored as the wheel.
+  void SetSliderSteering();
   void StopReadingUnchosenGamepad();
   /// For as long as the chosen gamepad is unplugged, the wheel stands in for it.
   void FollowGamepadConnection();
-  /// Stores nothing.
+  // These two store nothing.
   void ToggleSteeringWheelOn();
+  void ToggleSteeringWheelOff();
 
   /// One step forward (1) or back (-1) through the schemes that can be used, or through the wheel's ranges.
   void StepScheme(int step);

@@ -15,6 +15,7 @@ bool DriverControls::IsHeld(std::string_view control) const {
   if (control == CONTROL_BRAKE) return _brakePressed;
   if (control == CONTROL_LEFT) return _leftPressed;
   if (control == CONTROL_RIGHT) return _rightPressed;
+  if (control == CONTROL_LEFT_RIGHT_SLIDER) return _leftRightSliderPressed;
   if (control == CONTROL_UP) return _upPressed;
   if (control == CONTROL_DOWN) return _downPressed;
   if (control == CONTROL_FORKS_LEFT) return _forksLeftPressed;
@@ -22,8 +23,8 @@ bool DriverControls::IsHeld(std::string_view control) const {
 }
 
 void DriverControls::UpdateTouchingControlsFlag() {
-  _touchingControls = _forwardPressed || _brakePressed || _leftPressed || _rightPressed || _upPressed || _downPressed ||
-                      _forksLeftPressed || _forksRightPressed || view.wheel->IsTouched();
+  _touchingControls = _forwardPressed || _brakePressed || _leftPressed || _rightPressed || _leftRightSliderPressed ||
+                      _upPressed || _downPressed || _forksLeftPressed || _forksRightPressed || view.wheel->IsTouched();
 }
 
 void DriverControls::Lock() {
@@ -61,6 +62,11 @@ void DriverControls::PressOneOf(bool& pressed, bool& opposite) const {
   if (_controlsLocked) return;
   pressed = true;
   opposite = false;
+}
+
+void DriverControls::SteerToward(int side) {
+  side < 0 ? PressLeft() : ReleaseLeft();
+  side > 0 ? PressRight() : ReleaseRight();
 }
 
 bool& DriverControls::UpFlag() { return Setting(SETTING_INVERT_FORKS) == 1 ? _downPressed : _upPressed; }

@@ -42,6 +42,12 @@ public:
   void ReleaseLeft() { _leftPressed = false; }
   void PressRight() { PressOneOf(_rightPressed, _leftPressed); }
   void ReleaseRight() { _rightPressed = false; }
+  /// Holds the arrow of that side, -1 left or 1 right, or neither at 0.
+  void SteerToward(int side);
+
+  /// A finger is on the steering slider, which steers by the arrows' flags.
+  void PressLeftRightSlider() { _leftRightSliderPressed |= !_controlsLocked; }
+  void ReleaseLeftRightSlider() { _leftRightSliderPressed = false; }
 
   void PressUp() { PressOneOf(UpFlag(), DownFlag()); }
   void ReleaseUp() { UpFlag() = false; }
@@ -76,6 +82,7 @@ private:
   bool _brakePressed = false;
   bool _leftPressed = false;
   bool _rightPressed = false;
+  bool _leftRightSliderPressed = false;
   bool _upPressed = false;
   bool _downPressed = false;
   bool _forksLeftPressed = false;

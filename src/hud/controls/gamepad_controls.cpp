@@ -47,8 +47,10 @@ void GamepadControls::UpdateJoystickControls(bool screenIsUp) {
   ReadPedals();
   if (_level.DrivesReachTruck()) ReadReach();
   if (_level._cameraScript) ReadCamera();
-  // The press that closed a screen is still fresh on the first frame after it.
-  if (wasDriving) ReadButtons();
+  // The question's answer is given with the face buttons, which therefore do not also work the truck; and the press
+  // that closed a screen is still fresh on the first frame after it.
+  const bool asked = std::exchange(_asking, detectedPopup->IsActive());
+  if (wasDriving && !asked && !_asking) ReadButtons();
 }
 
 void GamepadControls::LetGo() {
@@ -59,9 +61,7 @@ void GamepadControls::LetGo() {
 }
 
 void GamepadControls::ReadSticks() {
-  const int steer = DirectionOf(_steer, kDeadZone);
-  steer < 0 ? _controls.PressLeft() : _controls.ReleaseLeft();
-  steer > 0 ? _controls.PressRight() : _controls.ReleaseRight();
+  _controls.SteerToward(DirectionOf(_steer, kDeadZone));
 
   // As on a real lever, pulling back raises the forks.
   const int lift = DirectionOf(_forkLift, kLiftDeadZone);

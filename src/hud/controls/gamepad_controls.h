@@ -22,7 +22,8 @@ public:
                   ForksCameraWindow& forksCamera)
       : _level(level), _controls(controls), _schemes(schemes), _views(views), _forksCamera(forksCamera) {}
 
-  /// While `screenIsUp`, the sticks and buttons belong to that screen, and only Pause is read.
+  /// While `screenIsUp`, the sticks and buttons belong to that screen, and only Pause is read. The gamepad question
+  /// is no such screen: while it waits, the truck is driven and paused by gamepad.
   void UpdateJoystickControls(bool screenIsUp);
   /// Keeps the press that opened a screen from closing it again.
   void StartPauseCooldown();
@@ -73,6 +74,7 @@ private:
   bool _mayAsk = true;
   float _pauseCooldown = 0;
   bool _driving = false;
+  bool _asking = false;
 };
 
 }  // namespace hn

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array kNewPalletKeys = {"UI_NewPallet", "UI_NewPallet2", "UI_NewPallet3", "UI_NewPallet4",
                                        "UI_NewPallet5"};
+constexpr std::array kLootPalletKeys = {"UI_LootPalletDropped", "UI_LootPalletDropped2"};
 constexpr float kDustReach = 1;
 constexpr int kDustParticles = 40;
 
@@ -37,6 +38,10 @@ void SurvivalHud::NextRoundPalletPressure() {
 }
 
 void SurvivalHud::NewPalletSpawnedNotification() { _notices.Announce(Localize(App().random.Pick(kNewPalletKeys))); }
+
+void SurvivalHud::NewLootPalletSpawnedNotification() {
+  _notices.Announce(Localize(App().random.Pick(kLootPalletKeys)));
+}
 
 void SurvivalHud::PlayPalletDropFX(const Object& pallet) const {
   if (!_level._lm) return;

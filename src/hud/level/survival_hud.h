@@ -29,6 +29,7 @@ public:
   void NextRoundPalletPressure();
 
   void NewPalletSpawnedNotification();
+  void NewLootPalletSpawnedNotification();
   void PlayPalletDropFX(const Object& pallet) const;
 
 private:

@@ -30,6 +30,8 @@ public:
   void MainMenuButtonOnPauseScreen();
   void AdBeforeRestart() { RestartLevel("pause_screen"); }
   void LevelRestartFromSummary() { RestartLevel("summary_screen"); }
+  /// To the menu with nothing saved or set: it opens where it last was.
+  void RestartGame() { Leave(&LevelExit::LoadMenuSceneAfterTimeout); }
   /// Ends the run; what is left of the level is lost.
   static void QuitApplication();
 

@@ -40,6 +40,13 @@ void PauseScreen::UpdatePauseSummary() const {
   _settings.UpdateSettingsStatus();
 }
 
+void PauseScreen::SettingsToggle() {
+  const bool closing = view._settingsPanel->IsActive();
+  TogglePanel(*view._settingsPanel);
+  // Kept until now, so that the settings could be worked with the gamepad.
+  if (closing) _schemes.StopReadingUnchosenGamepad();
+}
+
 void PauseScreen::ControlsToggle() {
   if (ShowsOnlyTheControls()) return SetOpen(false);
   TogglePanel(*view.GamepadControlsScreen);
@@ -57,12 +64,11 @@ void PauseScreen::ShowGamepadControlsIngame() {
 void PauseScreen::ShowPanel(Object& panel) {
   Sound().PlayClick();
   for (Object* each : {view._pausePanel, view._settingsPanel, view.GamepadControlsScreen, view._AreYouSureMenuPanel,
-                       view._AreYouSureRestartPanel, view._AreYouSureQuitPanel}) {
+                       view._AreYouSureRestartPanel}) {
     each->SetActive(each == &panel);
   }
   view.GamepadControlsScreen_BG->SetActive(false);
   view._pauseButtonControls->SetActive(ControlSchemes::Stored() == ControlScheme::Gamepad);
-  _schemes.StopReadingUnchosenGamepad();
   _settings.SaveIfDirty();
 }
 

@@ -23,7 +23,6 @@ public:
     Handle<Object> GamepadControlsScreen_BG;
     Handle<Object> _AreYouSureMenuPanel;
     Handle<Object> _AreYouSureRestartPanel;
-    Handle<Object> _AreYouSureQuitPanel;
   } view;
 
   bool pauseWidgetVisible = false;
@@ -42,13 +41,12 @@ public:
         _settings(settings) {}
 
   void TogglePauseWidget();
-  void SettingsToggle() { TogglePanel(*view._settingsPanel); }
+  void SettingsToggle();
   void ControlsToggle();
   /// Pauses straight into the gamepad's controls; closing them resumes.
   void ShowGamepadControlsIngame();
   void AreYouSureMainMenu() { TogglePanel(*view._AreYouSureMenuPanel); }
   void AreYouSureRestart() { TogglePanel(*view._AreYouSureRestartPanel); }
-  void AreYouSureQuit() { TogglePanel(*view._AreYouSureQuitPanel); }
   void NotSure() { ShowPanel(*view._pausePanel); }
 
 private:

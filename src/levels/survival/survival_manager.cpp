@@ -5,17 +5,25 @@
 #include "engine/scene/application.h"
 #include "engine/ui/localization.h"
 #include "levels/delivery/level_manager.h"
+#include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
 
 constexpr float kSecondsToFirstDrop = 6;
 constexpr float kSecondsAfterLastDrop = 6;
+constexpr int kLootRound = 1;
+constexpr float kLootDropHeight = 3.4f;  // As high as the chutes.
 
 }  // namespace
 
 void SurvivalManager::OnCreate() {
   _totalPalletsCount = std::accumulate(_deliverySchedule.begin(), _deliverySchedule.end(), 0) * _spawnCount;
+}
+
+void SurvivalManager::OnFirstFrame() {
+  _uiManager = LevelHud::Find();
+  HoldBackLootPallet();
 }
 
 void SurvivalManager::StartFirstDeliery() { AnnounceRound(4); }
@@ -57,6 +65,8 @@ void SurvivalManager::OnUpdate() {
 }
 
 void SurvivalManager::SpawnNextPallet() {
+  // The loot is the news: its notice goes first.
+  if (_currentDelivery == kLootRound && _spawnedPalletsDuringThisDelivery == 0) DropLootPallet();
   _uiManager->NewPalletSpawnedNotification();
   _uiManager->RegisterPalletDelivery();
   if (_spawnCount == 1 && !_spawnPositions.empty()) {
@@ -70,6 +80,21 @@ void SurvivalManager::SpawnNextPallet() {
 void SurvivalManager::DropAt(const Object& point) {
   const Object& variants = Scenes().Instantiate(_palletTemplate, point.Position(), point.Rotation());
   variants.Child(App().random.Range(0, variants.ChildCount())).SetActive(true);
+}
+
+void SurvivalManager::HoldBackLootPallet() {
+  const auto* manager = Owner().Get<LevelManager>();
+  if (!manager || !manager->_lootbox) return;
+  _lootPallet = manager->_lootbox;
+  _lootPallet->SetActive(false);
+}
+
+void SurvivalManager::DropLootPallet() {
+  if (!_lootPallet || Player().progress.GetLevelLootPalletProgress(Player().run.LevelId()) > 0) return;
+  _lootPallet->SetPosition(_lootPallet->Position() + kUp * kLootDropHeight);
+  _lootPallet->SetActive(true);
+  _lootPallet = {};
+  _uiManager->NewLootPalletSpawnedNotification();
 }
 
 void SurvivalManager::FinishDelivery() {

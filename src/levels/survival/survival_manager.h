@@ -34,7 +34,7 @@ public:
   bool IsDropping() const { return _deliveryActive; }
 
   void OnCreate() override;
-  void OnFirstFrame() override { _uiManager = LevelHud::Find(); }
+  void OnFirstFrame() override;
   void OnUpdate() override;
 
 private:
@@ -43,9 +43,14 @@ private:
   void StartFirstDeliveryAfterTimeout();
   void SpawnNextPallet();
   void DropAt(const Object& point);
+  /// The level's loot pallet, when it has one, waits out of sight and comes down over its place with the first drop
+  /// of the second round.
+  void HoldBackLootPallet();
+  void DropLootPallet();
   void FinishDelivery();
 
   Handle<LevelHud> _uiManager;
+  Handle<Object> _lootPallet;
   float _palletSpawnTimeCurrent = 0;
   int _spawnedPalletsDuringThisDelivery = 0;
   bool _deliveryActive = false;
