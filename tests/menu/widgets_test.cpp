@@ -12,6 +12,7 @@
 #include "menu/widgets/grid_slide_in.h"
 #include "menu/widgets/list_helpers.h"
 #include "menu/widgets/picture_effects.h"
+#include "menu/widgets/screen_fit.h"
 #include "player/player_data_manager.h"
 #include "support/test_run.h"
 
@@ -73,6 +74,32 @@ TEST_F(MenuWidgetsTest, AListFollowsTheFocusOfTheDevicesItIsSetFor) {
   EXPECT_TRUE(centred(3));
 }
 
+TEST(ScreenFitTest, ANearlySquareScreenFitsTheWidthAndGivesTheListsTheirFixedHeight) {
+  TestRun run;
+  kit::Node root = kit::Root(Scenes().CreateObject("UI"));
+  std::optional<kit::ListParts> made;
+  Scenes().Build([&] {
+    made = kit::VerticalList(root, "List", 1, 0);
+    made->view.Fill(0, 100, 0, 300);
+    root->Add<iPadUICorrections>()._scrollViewPanels = {made->view.Get<ScrollView>()};
+  });
+  const kit::ListParts& list = *made;
+  const auto& view = list.view.Get<Widget>();
+  const auto& ui = root.Get<UiRoot>();
+  for (const auto& [size, fitsWidth] : {std::pair(IVec2(1024, 768), true),
+                                        {IVec2(1920, 1080), false},
+                                        {IVec2(2520, 1080), false},
+                                        {IVec2(1200, 900), true}}) {
+    App().display.size = size;
+    run.Frames(2);
+    EXPECT_EQ(ui.fit, fitsWidth ? UiRoot::Fit::kWidth : UiRoot::Fit::kHeight) << size.x;
+    EXPECT_EQ(view.stretchY.has_value(), !fitsWidth) << size.x;
+    if (!fitsWidth) continue;
+    EXPECT_EQ(view.size.y, iPadUICorrections::kClipHeight);
+    EXPECT_EQ(list.view->LocalPosition().y, 100) << "the centre stays between the margins";
+  }
+}
+
 TEST(ThumbnailOutlineTest, TheTilePicturesAreOutlinedAsTheirCamerasComponentSays) {
   const Window window({.size = {64, 64}, .offscreen = true});
   TestRun run;
@@ -123,6 +150,25 @@ TEST_F(MenuWidgetsTest, ATileShowsItsItemAndComparesThePriceWithTheRightCurrency
     tile->Buy();
     EXPECT_FALSE(tile->_priceLabel->Owner().IsActiveInHierarchy());
   }
+}
+
+TEST_F(MenuWidgetsTest, AnUpgradeBadgeLosesItsMaxedLookWhenTheTierFalls) {
+  UISprites::Init(TilePictures());
+  shopItem* tile = nullptr;
+  Scenes().Build([&] { tile = &AddItemTile(root, shopItem::ItemType::Forklift, 3, Rarity::Rare).Get<shopItem>(); });
+  const auto maxed = [&] { return tile->_levelBgMaxed->IsActive() && !tile->_levelBg->IsActive(); };
+
+  tile->ShowLevelObject(5, true);
+  EXPECT_TRUE(maxed());
+  EXPECT_EQ(tile->_levelLabel->color, tile->_maxTierColor);
+
+  // A cloud download brought back an older save.
+  tile->ShowLevelObject(2, false);
+  EXPECT_FALSE(maxed());
+  EXPECT_TRUE(tile->_levelBg->IsActive());
+  EXPECT_EQ(tile->_levelLabel->Text(), "2");
+  EXPECT_EQ(tile->_levelLabel->color, tile->_levelColor);
+  EXPECT_NE(tile->_levelColor, tile->_maxTierColor);
 }
 
 TEST_F(MenuWidgetsTest, ARewardTileKeepsNothingOfItsLastPrize) {

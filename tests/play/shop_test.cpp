@@ -123,7 +123,7 @@ TEST_F(ShopTest, AnAdUnlocksAnItemOfEachKindAndItsBuyButtonLooksAtTheRightBalanc
   }
 }
 
-TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
+TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgainFromTheNextLaunch) {
   LaunchHome();
   Taps({"Button_Privacy", "Offers_Right", "Button_CloseService"});
   driver.Launch();
@@ -133,8 +133,14 @@ TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
   Taps({"Button_GetLetters"});
   EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 1);
 
+  // Closing the form starts nothing: the ads read the new choice when the game starts again.
   Taps({"Button_CloseMoney", "Button_Privacy", "Offers_Right", "Button_CloseService", "Button_AddMoney",
         "Button_GetLetters"});
+  EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 2);
+  driver.Launch();
+  TapWhenShown("Button_AddMoney");
+  driver.Wait(8);
+  Taps({"Button_GetLetters"});
   TapWhenShown("Button_CollectAdReward");
   Await("Button_Shop");
   EXPECT_EQ(Player().wallet.playerLetters, 50);
@@ -158,8 +164,9 @@ TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
   EXPECT_TRUE(Shows("Button_Shop/Tag"));
 
   Taps({"Button_Shop"});
-  EXPECT_THAT(TappableButtons(), testing::Contains("47"));
-  EXPECT_TRUE(Shows("47/Tag") && Shows("Categories/3/New"));
+  EXPECT_TRUE(Shows("Categories/3/New"));
+  Taps({"Categories/3"});
+  EXPECT_TRUE(Menu().shop.shelves[3].Tile(47)->_exclamation->IsActive());
   Taps({"Decals/47"});
   EXPECT_FALSE(Shows("47/Tag") || Shows("Categories/3/New"));
   Taps({"Button_BackToHome"});
@@ -169,7 +176,7 @@ TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
 TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
   LaunchHome([] { Player().items.ChangeUnlockData(kDecals.Id(47), kItemUnlocked); });
   Player().items.SetNewItems(false, false, false, true, kDecals.Id(47));
-  Taps({"Button_Shop"});
+  Taps({"Button_Shop", "Categories/3"});
   ASSERT_TRUE(Shows("47/Tag"));
 
   // As a download from the cloud does.
@@ -181,6 +188,28 @@ TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
   EXPECT_TRUE(Shows("Categories/2/New"));
   Taps({"Categories/2"});
   EXPECT_TRUE(Shows("Paints/5/Tag"));
+}
+
+TEST_F(ShopTest, EachHomeButtonOpensItsCategoryAndAListOpensAtTheTileInUse) {
+  LaunchHome([] {
+    Inventory& items = Player().items;
+    items.ChangeUnlockData(kPaints.Id(13), kItemBought);
+    items.ChangeForkliftPaint(items.GetCurrentForkliftType(), 13);
+  });
+  const auto& shelves = Menu().shop.shelves;
+  const auto opened = [&](ShopCategory category) {
+    return shelves.at(static_cast<int>(category)).view.page->IsActive();
+  };
+  Taps({"Button_Shop"});
+  EXPECT_TRUE(opened(ShopCategory::Operator));
+  Taps({"Button_BackToHome", "Button_ForkliftShop"});
+  EXPECT_TRUE(opened(ShopCategory::Forklift));
+  EXPECT_EQ(shelves[1].view.scrollView->DragAmount(), 0);
+
+  Taps({"Categories/2"});
+  const ShopShelf& paints = shelves[2];
+  EXPECT_NEAR(paints.view.scrollView->PositionInView(paints.Tile(13)->Owner()).y, -128, 1)
+      << "the paint in use sits a little below the middle";
 }
 
 TEST_F(ShopTest, ATraitsNameTakesTheColourOfItsClassOnceUnlocked) {
