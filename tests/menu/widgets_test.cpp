@@ -74,6 +74,38 @@ TEST_F(MenuWidgetsTest, AListFollowsTheFocusOfTheDevicesItIsSetFor) {
   EXPECT_TRUE(centred(3));
 }
 
+TEST_F(MenuWidgetsTest, TheGamepadsFocusSpringsAPlainListsItemToItsRow) {
+  const kit::ListParts column = kit::VerticalList(root, "Column", 1, 0);
+  column.view.Size(400, 600);
+  for (int card = 0; card < 9; ++card) {
+    kit::CardButton(column.items, std::to_string(card), Vec2(300))->Add<GamepadCenterOnHover>();
+  }
+  run.Frames(2);
+  auto& down = column.view.Get<ScrollView>();
+  // As in the shop, the list's own reveal of the focus is off.
+  down.revealsFocus = false;
+  const auto hover = [&](Object& item) {
+    Ui().focus.MoveTo(*item.Get<Control>());
+    run.Run(2);
+  };
+
+  // By keys, the focus alone moves nothing.
+  Input().Push(KeyEvent{Key::Shift, true});
+  Input().Push(KeyEvent{Key::Shift, false});
+  run.Frames(1);
+  hover(column.items->Child(5));
+  EXPECT_EQ(down.Offset(), Vec2(0)) << "only while a gamepad is connected";
+
+  Input().Push(PadConnectionEvent{true});
+  hover(column.items->Child(6));
+  hover(column.items->Child(5));
+  EXPECT_NEAR(down.PositionInView(column.items->Child(5)).y, GamepadCenterOnHover::kRowY, 1);
+  // Level with the middle of the grid, it is left where it is; leaving 5 springs to 5 again.
+  const Vec2 before = down.Offset();
+  hover(column.items->Child(4));
+  EXPECT_EQ(down.Offset(), before);
+}
+
 TEST(ScreenFitTest, ANearlySquareScreenFitsTheWidthAndGivesTheListsTheirFixedHeight) {
   TestRun run;
   kit::Node root = kit::Root(Scenes().CreateObject("UI"));

@@ -1,5 +1,8 @@
+#include "build_settings.h"
 #include "content/figures/figures.h"
+#include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "services/platform_service.h"
 #include "support/shop_play_test.h"
 
 namespace hn {
@@ -210,6 +213,31 @@ TEST_F(ShopTest, EachHomeButtonOpensItsCategoryAndAListOpensAtTheTileInUse) {
   const ShopShelf& paints = shelves[2];
   EXPECT_NEAR(paints.view.scrollView->PositionInView(paints.Tile(13)->Owner()).y, -128, 1)
       << "the paint in use sits a little below the middle";
+}
+
+TEST_F(ShopTest, TheOperatorOnTheHomeScreenIsAWayIntoTheShopsOperators) {
+  LaunchHome();
+  const Vec3 chest = Menu().display.view._driverInMenu->Position() + Vec3(0, 1.2f, 0);
+  const Vec2 pixel(Camera::Main()->WorldToScreenPoint(chest));
+  driver.TapAt(pixel);
+  driver.Wait(0.4f);
+  EXPECT_TRUE(Menu().shop.shelves[0].view.page->IsActive());
+}
+
+TEST_F(ShopTest, TheUpdateQuestionsYesOpensTheGamesStorePage) {
+  struct Browser final : IPlatformService {
+    std::vector<std::string> opened;
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void MoveToBackground() override {}
+    void StartOnlineServices(const std::string&) override {}
+  };
+  LaunchHome();
+  const auto browser = std::make_shared<Browser>();
+  App().Provide<IPlatformService>(browser);
+  Menu().questions.ShowAppUpdateQuestion();
+  Await("Button_Update");
+  Taps({"Button_Update"});
+  EXPECT_EQ(browser->opened, std::vector<std::string>{kStorePageUrl});
 }
 
 TEST_F(ShopTest, ATraitsNameTakesTheColourOfItsClassOnceUnlocked) {

@@ -9,6 +9,7 @@
 #include "engine/render/sun.h"
 #include "engine/ui/ui_system.h"
 #include "forklift/gestures/touch_relays.h"
+#include "menu/display/forklift_rotator.h"
 #include "menu/widgets/button_effects.h"
 #include "player/items.h"
 
@@ -87,12 +88,18 @@ void AddOperator(Object& garage, ForkliftDisplay::View& view) {
   view._uniqueRarityEffectObject->SetActive(false);
 }
 
-/// A press that a button over the room takes is not one on the room.
+/// A press that a button over the room takes is not one on the room. The grip that turns the truck lies over all of
+/// the room, and lets it through.
+bool IsOnAButton(Vec2 point) {
+  const PlacedWidget* hit = HitTest(Ui().PlaceAll(), point);
+  return hit && !hit->widget->Owner().Get<ForkliftRotator>();
+}
+
 bool PressIsOnUi() {
   for (const Touch& touch : Input().Touches()) {
-    if (touch.phase == TouchPhase::Began && Ui().Covers(touch.position)) return true;
+    if (touch.phase == TouchPhase::Began && IsOnAButton(touch.position)) return true;
   }
-  return Input()[MouseButton::Left].wentDown && Ui().Covers(Input().MousePosition());
+  return Input()[MouseButton::Left].wentDown && IsOnAButton(Input().MousePosition());
 }
 
 /// On the home screen the operator is a way into the shop's operators.

@@ -1,5 +1,6 @@
 #include "menu/widgets/screen_fit.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 
 namespace hn {
@@ -59,17 +60,6 @@ void iPadUICorrections::SetClipHeights(bool fixed) const {
     }
     object.SetLocalPosition(position);
   }
-}
-
-void AnchorSpriteToScreen::Anchor(float viewportX, float direction) {
-  const Camera* view = camera ? camera.Get() : Camera::Main();
-  const MeshRenderer* sprite = Owner().Get<MeshRenderer>();
-  if (!view || !sprite) return;
-  Vec3 position = Owner().Position();
-  const float depth = std::abs(position.z - view->Owner().Position().z);
-  const float edgeX = view->ViewportToWorldPoint({viewportX, 0.5f, depth}).x;
-  position.x = edgeX + (sprite->WorldBounds().Size().x / 2 + margin) * direction;
-  Owner().SetPosition(position);
 }
 
 }  // namespace hn

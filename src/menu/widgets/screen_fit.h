@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "menu/widgets/parts.h"
@@ -48,24 +46,6 @@ private:
   void SetClipHeights(bool fixed) const;
 
   std::vector<Shape> _madeShapes;
-};
-
-/// Puts a picture in the world against the left or the right edge of the camera's view, with a margin.
-class AnchorSpriteToScreen : public Component {
-public:
-  enum class Edge { Left, Right };
-
-  Edge edge = Edge::Left;
-  /// The main camera when unset.
-  Handle<Camera> camera;
-  float margin = 0.1f;  ///< World units.
-
-  void OnFirstFrame() override { edge == Edge::Left ? AnchorToLeft() : AnchorToRight(); }
-  void AnchorToLeft() { Anchor(0, 1); }
-  void AnchorToRight() { Anchor(1, -1); }
-
-private:
-  void Anchor(float viewportX, float direction);
 };
 
 }  // namespace hn
