@@ -104,6 +104,7 @@ void BuildShopScreen(const MenuLayout& layout, const HomeSlots& home, Object& ga
   mainMenuManager& menu = layout.menu;
   ShopMenu& shop = menu.shop;
   Node screen = kit::Group(layout.overRoom, "ShopScreen").Hidden();
+  kit::KeepDesignWidth(screen);
   menu.context.screens.view._ShopScreen = screen;
 
   kit::Header(screen, "", "Button_BackToHome").back.OnClick([&menu](Object& button) { menu.navigation.Back(button); });
