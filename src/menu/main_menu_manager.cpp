@@ -58,7 +58,6 @@ void mainMenuManager::OnUpdate() {
   _uiTick -= Time().delta;
   if (_uiTick <= 0) {
     _uiTick = kTickSeconds;
-    home.CheckForGamepad();
     context.events.onTick();
   }
   context.events.onFrame();

@@ -12,9 +12,7 @@ namespace {
 
 constexpr float kStepSeconds = 0.01f;
 
-void ShowStep(Label& label, int from, int to, int step) {
-  label.SetText(NumberText(static_cast<float>(CountUpValue(from, to, step))));
-}
+void ShowStep(Label& label, int from, int to, int step) { label.SetText(CountUpText(from, to, step)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "menu/rules/tallies.h"
 #include "menu/rules/unlocks.h"
 #include "player/campaign.h"
+#include "support/test_run.h"
 
 namespace hn {
 namespace {
@@ -85,12 +86,24 @@ TEST(Unlocks, OnlyAThresholdPassedSinceTheRecordIsNews) {
   EXPECT_EQ(NewlyOpenedWarehouse(_starsToUnlockWarehouse, 0, 40), std::nullopt);
 }
 
-TEST(CountUp, TruncatesAndSurvivesLargeAmounts) {
+TEST(CountUp, TruncatesAndShowsEveryDigitOfLargeAmounts) {
   constexpr int kMost = std::numeric_limits<int>::max();
   EXPECT_EQ(CountUpValue(1000, 1010, 2), 1000);
   EXPECT_EQ(CountUpValue(1010, 1000, 2), 1010);
   EXPECT_EQ(CountUpValue(0, 900'000'000, 15), 450'000'000);
   EXPECT_EQ(CountUpValue(0, kMost, kCountUpSteps), kMost);
+
+  // The labels show every digit, beyond what a float holds (2^24) too, in the run's number format.
+  const TestRun run;
+  const struct {
+    int from, to, step;
+    const char* text;
+  } kTexts[] = {
+      {0, 1234, kCountUpSteps, "1,234"},         {0, 16'777'217, kCountUpSteps, "16,777,217"},
+      {16'777'216, 16'777'246, 1, "16,777,217"}, {0, 123'456'789, kCountUpSteps, "123,456,789"},
+      {100'000'001, 0, 15, "50,000,001"},        {0, kMost, kCountUpSteps, "2,147,483,647"},
+  };
+  for (const auto& c : kTexts) EXPECT_EQ(CountUpText(c.from, c.to, c.step), c.text) << c.from << " to " << c.to;
 
   EXPECT_EQ(DigitsOf("1\u202f234,567"), 1234567);
   EXPECT_EQ(DigitsOf("none"), 0);

@@ -12,6 +12,7 @@
 #include "menu/widgets/grid_slide_in.h"
 #include "menu/widgets/list_helpers.h"
 #include "menu/widgets/picture_effects.h"
+#include "menu/widgets/screen_fit.h"
 #include "player/player_data_manager.h"
 #include "support/test_run.h"
 
@@ -73,6 +74,64 @@ TEST_F(MenuWidgetsTest, AListFollowsTheFocusOfTheDevicesItIsSetFor) {
   EXPECT_TRUE(centred(3));
 }
 
+TEST_F(MenuWidgetsTest, TheGamepadsFocusSpringsAPlainListsItemToItsRow) {
+  const kit::ListParts column = kit::VerticalList(root, "Column", 1, 0);
+  column.view.Size(400, 600);
+  for (int card = 0; card < 9; ++card) {
+    kit::CardButton(column.items, std::to_string(card), Vec2(300))->Add<GamepadCenterOnHover>();
+  }
+  run.Frames(2);
+  auto& down = column.view.Get<ScrollView>();
+  // As in the shop, the list's own reveal of the focus is off.
+  down.revealsFocus = false;
+  const auto hover = [&](Object& item) {
+    Ui().focus.MoveTo(*item.Get<Control>());
+    run.Run(2);
+  };
+
+  // By keys, the focus alone moves nothing.
+  Input().Push(KeyEvent{Key::Shift, true});
+  Input().Push(KeyEvent{Key::Shift, false});
+  run.Frames(1);
+  hover(column.items->Child(5));
+  EXPECT_EQ(down.Offset(), Vec2(0)) << "only while a gamepad is connected";
+
+  Input().Push(PadConnectionEvent{true});
+  hover(column.items->Child(6));
+  hover(column.items->Child(5));
+  EXPECT_NEAR(down.PositionInView(column.items->Child(5)).y, GamepadCenterOnHover::kRowY, 1);
+  // Level with the middle of the grid, it is left where it is; leaving 5 springs to 5 again.
+  const Vec2 before = down.Offset();
+  hover(column.items->Child(4));
+  EXPECT_EQ(down.Offset(), before);
+}
+
+TEST(ScreenFitTest, ANearlySquareScreenFitsTheWidthAndGivesTheListsTheirFixedHeight) {
+  TestRun run;
+  kit::Node root = kit::Root(Scenes().CreateObject("UI"));
+  std::optional<kit::ListParts> made;
+  Scenes().Build([&] {
+    made = kit::VerticalList(root, "List", 1, 0);
+    made->view.Fill(0, 100, 0, 300);
+    root->Add<iPadUICorrections>()._scrollViewPanels = {made->view.Get<ScrollView>()};
+  });
+  const kit::ListParts& list = *made;
+  const auto& view = list.view.Get<Widget>();
+  const auto& ui = root.Get<UiRoot>();
+  for (const auto& [size, fitsWidth] : {std::pair(IVec2(1024, 768), true),
+                                        {IVec2(1920, 1080), false},
+                                        {IVec2(2520, 1080), false},
+                                        {IVec2(1200, 900), true}}) {
+    App().display.size = size;
+    run.Frames(2);
+    EXPECT_EQ(ui.fit, fitsWidth ? UiRoot::Fit::kWidth : UiRoot::Fit::kHeight) << size.x;
+    EXPECT_EQ(view.stretchY.has_value(), !fitsWidth) << size.x;
+    if (!fitsWidth) continue;
+    EXPECT_EQ(view.size.y, iPadUICorrections::kClipHeight);
+    EXPECT_EQ(list.view->LocalPosition().y, 100) << "the centre stays between the margins";
+  }
+}
+
 TEST(ThumbnailOutlineTest, TheTilePicturesAreOutlinedAsTheirCamerasComponentSays) {
   const Window window({.size = {64, 64}, .offscreen = true});
   TestRun run;
@@ -123,6 +182,25 @@ TEST_F(MenuWidgetsTest, ATileShowsItsItemAndComparesThePriceWithTheRightCurrency
     tile->Buy();
     EXPECT_FALSE(tile->_priceLabel->Owner().IsActiveInHierarchy());
   }
+}
+
+TEST_F(MenuWidgetsTest, AnUpgradeBadgeLosesItsMaxedLookWhenTheTierFalls) {
+  UISprites::Init(TilePictures());
+  shopItem* tile = nullptr;
+  Scenes().Build([&] { tile = &AddItemTile(root, shopItem::ItemType::Forklift, 3, Rarity::Rare).Get<shopItem>(); });
+  const auto maxed = [&] { return tile->_levelBgMaxed->IsActive() && !tile->_levelBg->IsActive(); };
+
+  tile->ShowLevelObject(5, true);
+  EXPECT_TRUE(maxed());
+  EXPECT_EQ(tile->_levelLabel->color, tile->_maxTierColor);
+
+  // A cloud download brought back an older save.
+  tile->ShowLevelObject(2, false);
+  EXPECT_FALSE(maxed());
+  EXPECT_TRUE(tile->_levelBg->IsActive());
+  EXPECT_EQ(tile->_levelLabel->Text(), "2");
+  EXPECT_EQ(tile->_levelLabel->color, tile->_levelColor);
+  EXPECT_NE(tile->_levelColor, tile->_maxTierColor);
 }
 
 TEST_F(MenuWidgetsTest, ARewardTileKeepsNothingOfItsLastPrize) {

@@ -57,6 +57,8 @@ TEST_F(CloudPanelTest, AFailureStaysOnShowAndCanBeTriedAgain) {
   Taps({"Button_CloudSync"});
   driver.Wait(3);
   EXPECT_TRUE(Says("Hollinar Games Service authentication failed: InternalError"));
+  EXPECT_TRUE(Shows("Button_CloudSync/StandBy") && !Shows("Button_CloudSync/Ready"))
+      << "after an error the buttons keep their stand-by look";
 
   fs::remove(cloud);
   fs::create_directories(cloud / "main_save.save");
@@ -70,6 +72,7 @@ TEST_F(CloudPanelTest, AFailureStaysOnShowAndCanBeTriedAgain) {
   Taps({"Button_CloudSync"});
   EXPECT_TRUE(Toasts("Progress saved"));
   EXPECT_FALSE(Shows("CloudSave/Warning"));
+  EXPECT_TRUE(Shows("Button_CloudLoad/Ready"));
 }
 
 }  // namespace

@@ -286,11 +286,15 @@ TEST_F(MenuScreensTest, TheWarehousesFollowTheKeysFocusAsTheyFollowTheGamepads) 
   }
 }
 
-TEST_F(MenuScreensTest, TheGamepadsHintComesAndGoesWithTheGamepad) {
+TEST_F(MenuScreensTest, TheGamepadsHintIsCheckedAtTheStartAndOnEachReturnHome) {
+  driver.ConnectGamepad();
   LaunchToHome();
-  for (const bool connected : {true, false}) {
+  EXPECT_TRUE(Shows("TurnHint"));
+  for (const bool connected : {false, true}) {
     driver.ConnectGamepad(connected);
-    driver.Wait(0.5f);
+    driver.Wait(1);
+    EXPECT_EQ(Shows("TurnHint"), !connected) << "the home screen looks again only when it is shown again";
+    Tap({"Button_Settings", "Button_BackToHome"});
     EXPECT_EQ(Shows("TurnHint"), connected);
   }
 }

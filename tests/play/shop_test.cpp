@@ -1,5 +1,8 @@
+#include "build_settings.h"
 #include "content/figures/figures.h"
+#include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "services/platform_service.h"
 #include "support/shop_play_test.h"
 
 namespace hn {
@@ -123,7 +126,7 @@ TEST_F(ShopTest, AnAdUnlocksAnItemOfEachKindAndItsBuyButtonLooksAtTheRightBalanc
   }
 }
 
-TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
+TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgainFromTheNextLaunch) {
   LaunchHome();
   Taps({"Button_Privacy", "Offers_Right", "Button_CloseService"});
   driver.Launch();
@@ -133,8 +136,14 @@ TEST_F(ShopTest, ThePrivacyFormTurnsTheOffersOffAndOnAgain) {
   Taps({"Button_GetLetters"});
   EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 1);
 
+  // Closing the form starts nothing: the ads read the new choice when the game starts again.
   Taps({"Button_CloseMoney", "Button_Privacy", "Offers_Right", "Button_CloseService", "Button_AddMoney",
         "Button_GetLetters"});
+  EXPECT_EQ(lines.Count("[Analytics SENT] rewarded_unavailable"), 2);
+  driver.Launch();
+  TapWhenShown("Button_AddMoney");
+  driver.Wait(8);
+  Taps({"Button_GetLetters"});
   TapWhenShown("Button_CollectAdReward");
   Await("Button_Shop");
   EXPECT_EQ(Player().wallet.playerLetters, 50);
@@ -158,8 +167,9 @@ TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
   EXPECT_TRUE(Shows("Button_Shop/Tag"));
 
   Taps({"Button_Shop"});
-  EXPECT_THAT(TappableButtons(), testing::Contains("47"));
-  EXPECT_TRUE(Shows("47/Tag") && Shows("Categories/3/New"));
+  EXPECT_TRUE(Shows("Categories/3/New"));
+  Taps({"Categories/3"});
+  EXPECT_TRUE(Menu().shop.shelves[3].Tile(47)->_exclamation->IsActive());
   Taps({"Decals/47"});
   EXPECT_FALSE(Shows("47/Tag") || Shows("Categories/3/New"));
   Taps({"Button_BackToHome"});
@@ -169,7 +179,7 @@ TEST_F(ShopTest, ANewlyWonItemIsPointedOutUntilItHasBeenLookedAt) {
 TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
   LaunchHome([] { Player().items.ChangeUnlockData(kDecals.Id(47), kItemUnlocked); });
   Player().items.SetNewItems(false, false, false, true, kDecals.Id(47));
-  Taps({"Button_Shop"});
+  Taps({"Button_Shop", "Categories/3"});
   ASSERT_TRUE(Shows("47/Tag"));
 
   // As a download from the cloud does.
@@ -181,6 +191,53 @@ TEST_F(ShopTest, AReplacedSaveMovesTheNewItemsMarkWhileTheShopIsOpen) {
   EXPECT_TRUE(Shows("Categories/2/New"));
   Taps({"Categories/2"});
   EXPECT_TRUE(Shows("Paints/5/Tag"));
+}
+
+TEST_F(ShopTest, EachHomeButtonOpensItsCategoryAndAListOpensAtTheTileInUse) {
+  LaunchHome([] {
+    Inventory& items = Player().items;
+    items.ChangeUnlockData(kPaints.Id(13), kItemBought);
+    items.ChangeForkliftPaint(items.GetCurrentForkliftType(), 13);
+  });
+  const auto& shelves = Menu().shop.shelves;
+  const auto opened = [&](ShopCategory category) {
+    return shelves.at(static_cast<int>(category)).view.page->IsActive();
+  };
+  Taps({"Button_Shop"});
+  EXPECT_TRUE(opened(ShopCategory::Operator));
+  Taps({"Button_BackToHome", "Button_ForkliftShop"});
+  EXPECT_TRUE(opened(ShopCategory::Forklift));
+  EXPECT_EQ(shelves[1].view.scrollView->DragAmount(), 0);
+
+  Taps({"Categories/2"});
+  const ShopShelf& paints = shelves[2];
+  EXPECT_NEAR(paints.view.scrollView->PositionInView(paints.Tile(13)->Owner()).y, -128, 1)
+      << "the paint in use sits a little below the middle";
+}
+
+TEST_F(ShopTest, TheOperatorOnTheHomeScreenIsAWayIntoTheShopsOperators) {
+  LaunchHome();
+  const Vec3 chest = Menu().display.view._driverInMenu->Position() + Vec3(0, 1.2f, 0);
+  const Vec2 pixel(Camera::Main()->WorldToScreenPoint(chest));
+  driver.TapAt(pixel);
+  driver.Wait(0.4f);
+  EXPECT_TRUE(Menu().shop.shelves[0].view.page->IsActive());
+}
+
+TEST_F(ShopTest, TheUpdateQuestionsYesOpensTheGamesStorePage) {
+  struct Browser final : IPlatformService {
+    std::vector<std::string> opened;
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void MoveToBackground() override {}
+    void StartOnlineServices(const std::string&) override {}
+  };
+  LaunchHome();
+  const auto browser = std::make_shared<Browser>();
+  App().Provide<IPlatformService>(browser);
+  Menu().questions.ShowAppUpdateQuestion();
+  Await("Button_Update");
+  Taps({"Button_Update"});
+  EXPECT_EQ(browser->opened, std::vector<std::string>{kStorePageUrl});
 }
 
 TEST_F(ShopTest, ATraitsNameTakesTheColourOfItsClassOnceUnlocked) {

@@ -1,10 +1,16 @@
 #include "content/figures/figures.h"
 #include "content/forklift/forklift_template.h"
 #include "content/menu/menu_layout.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/static_batch.h"
 #include "engine/render/sun.h"
+#include "engine/ui/ui_system.h"
+#include "forklift/gestures/touch_relays.h"
+#include "menu/display/forklift_rotator.h"
+#include "menu/widgets/button_effects.h"
 #include "player/items.h"
 
 // The camera looks along -z, so +x is on the left of the screen.
@@ -82,6 +88,28 @@ void AddOperator(Object& garage, ForkliftDisplay::View& view) {
   view._uniqueRarityEffectObject->SetActive(false);
 }
 
+/// A press that a button over the room takes is not one on the room. The grip that turns the truck lies over all of
+/// the room, and lets it through.
+bool IsOnAButton(Vec2 point) {
+  const PlacedWidget* hit = HitTest(Ui().PlaceAll(), point);
+  return hit && !hit->widget->Owner().Get<ForkliftRotator>();
+}
+
+bool PressIsOnUi() {
+  for (const Touch& touch : Input().Touches()) {
+    if (touch.phase == TouchPhase::Began && IsOnAButton(touch.position)) return true;
+  }
+  return Input()[MouseButton::Left].wentDown && IsOnAButton(Input().MousePosition());
+}
+
+/// On the home screen the operator is a way into the shop's operators.
+void MakeOperatorTappable(Object& place, mainMenuManager& menu) {
+  place.Add<Collider>(BoxShape{{0.9f, 1.9f, 0.7f}}, Vec3(0, 0.95f, 0));
+  place.Add<OnClickOverride>().onClick.push_back([&menu] {
+    if (IsShown(menu.context.screens.view._HomeScreen) && !PressIsOnUi()) menu.shop.ShopScreen(ShopCategory::Operator);
+  });
+}
+
 }  // namespace
 
 Object& BuildGarage(mainMenuManager& menu) {
@@ -95,6 +123,9 @@ Object& BuildGarage(mainMenuManager& menu) {
   AddCamera(garage, menu.display.view);
   AddForklifts(garage, menu.display.view);
   AddOperator(garage, menu.display.view);
+  MakeOperatorTappable(*menu.display.view._driverInMenu, menu);
+  // Touches press on the models as the mouse does.
+  garage.Add<MouseDownTouch>();
   return garage;
 }
 

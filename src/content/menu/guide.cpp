@@ -80,6 +80,7 @@ void AddDifficultyChoice(Node dialogue, Introduction& introduction) {
 void BuildGuide(const MenuLayout& layout) {
   mainMenuManager& menu = layout.menu;
   Node layer = kit::Modal(layout.popups, "TalkingManager", kClear).Hidden();
+  kit::KeepDesignWidth(layer);
   auto& talking = layer->Add<ManagerTalking>();
   menu.guide.view._talkingManager = talking;
   AddPortrait(layer, menu.guide.view);

@@ -57,6 +57,7 @@ Node AddLicencePanel(const MenuLayout& layout) {
 Node AddCurrencyPanel(const MenuLayout& layout) {
   mainMenuManager& menu = layout.menu;
   Node screen = kit::Group(layout.panels, "CurrencyScreen").Hidden();
+  kit::KeepDesignWidth(screen);
   menu.context.screens.view._currencyScreen = screen;
   Node row = kit::Row(screen, "Currency", 28).At(kTopRight, -theme::kMargin, kTopBarY);
   menu.counters.view._moneyCountLabel = kit::Chip(row, "Cash", kit::art::Cash()).Size(330, 80);

@@ -63,6 +63,7 @@ void AddMarks(Node card, shopItem& item) {
   item._levelBg = kit::Surface(level, "Plain", theme::kInk, kBadgeShape);
   item._levelBgMaxed = kit::Surface(level, "Maxed", theme::kYellow, kBadgeShape).Hidden();
   item._levelLabel = kit::Text(level, "", theme::kCaption).Fill(4);
+  item._levelColor = item._levelLabel->color;
   item._maxTierColor = theme::kInk;
 
   item._SelectionObject = kit::Highlight(card, "Selected").Hidden();

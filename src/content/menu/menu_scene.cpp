@@ -6,6 +6,7 @@
 #include "content/shop/shop_layout.h"
 #include "menu/start_scene.h"
 #include "menu/widgets/button_effects.h"
+#include "menu/widgets/screen_fit.h"
 #include "player/analytics_service_manager.h"
 #include "player/mobile_notifications.h"
 
@@ -15,6 +16,7 @@ namespace {
 void BuildStartScene() {
   Object& start = Scenes().CreateObject("Start");
   start.Add<startSceneScript>();
+  start.Add<UiIpadCorrections>();
   kit::Node screen = kit::Screen(kit::Root(start), "Splash");
   AddLogo(screen).At(0, 320);
   start.Add<splashScreen>().versionLabel =
@@ -62,6 +64,8 @@ void BuildMainMenu() {
   BuildPrivacyButton(menu, home);
 
   BuildShopScreen(layout, home, garage);
+  auto& corrections = root->Add<iPadUICorrections>();
+  for (const ShopShelf& shelf : menu.shop.shelves) corrections._scrollViewPanels.push_back(shelf.view.scrollView);
   BuildMoneyScreen(layout, home);
   BuildLicenceScreen(layout, home);
 

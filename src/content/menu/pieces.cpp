@@ -4,13 +4,36 @@
 
 #include <array>
 
+#include "engine/ui/placement.h"
+
 namespace hn::menu_kit {
+
+namespace {
+
+/// A screen that keeps its full height may be narrower than the stage, as on a tablet of 3:2; the stage then
+/// shrinks to fit, touches and all.
+class FitStageInBody : public Component {
+public:
+  void OnLateUpdate() override {
+    const Vec2 room = SizeOf(*Owner().Parent());
+    const float scale = std::min({1.f, room.x / kStage.x, room.y / kStage.y});
+    if (Owner().LocalScale().x != scale) Owner().SetLocalScale(Vec3(scale, scale, 1));
+  }
+};
+
+}  // namespace
 
 Page AddPage(const MenuLayout& layout, std::string name, kit::Words title, std::string backButtonName) {
   Node screen = kit::Screen(layout.pages, std::move(name)).Hidden();
   const kit::HeaderParts header = kit::Header(screen, std::move(title), std::move(backButtonName));
   header.back.OnClick([&menu = layout.menu](Object& button) { menu.navigation.Back(button); });
-  return {screen, header.root, kit::Group(kit::Body(screen), "Stage").Size(kStage.x, kStage.y)};
+  return {screen, header.root, AddStage(screen)};
+}
+
+Node AddStage(Node screen) {
+  Node stage = kit::Group(kit::Body(screen), "Stage").Size(kStage.x, kStage.y);
+  stage->Add<FitStageInBody>();
+  return stage;
 }
 
 Node AddWash(const Page& page, Color color) {

@@ -17,6 +17,8 @@ struct Page {
   Node header;
   Node stage;
 };
+/// The stage in a screen's body, shrunk to fit where the screen is narrower than it.
+Node AddStage(Node screen);
 /// The back button's name says where it leads; see `MenuNavigation`.
 Page AddPage(const MenuLayout& layout, std::string name, kit::Words title, std::string backButtonName);
 /// Washes the page's backdrop with a colour.

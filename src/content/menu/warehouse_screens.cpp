@@ -29,8 +29,7 @@ void BuildWarehouseScreens(const MenuLayout& layout) {
   // One panel serves all ten, so it lies over them.
   Node shared = kit::Group(layout.pages, "WarehousePanel").Hidden();
   menu.context.screens.view.levelPanel = shared;
-  Node stage = kit::Group(kit::Body(shared), "Stage").Size(kStage.x, kStage.y);
-  AddLevelPanel(stage, menu, menu.career.panel, [&menu] { menu.career.StartLevel(); });
+  AddLevelPanel(AddStage(shared), menu, menu.career.panel, [&menu] { menu.career.StartLevel(); });
 }
 
 }  // namespace hn

@@ -1,6 +1,7 @@
 #include "content/menu/item_tile.h"
 #include "content/shop/catalogue.h"
 #include "content/shop/shop_layout.h"
+#include "menu/widgets/list_helpers.h"
 
 namespace hn {
 namespace {
@@ -61,12 +62,14 @@ void AddShelf(Node page, ShopMenu& shop, ShopShelf& shelf) {
 
   const kit::ListParts list = kit::VerticalList(plate, "Tiles", kColumns, kTileGap);
   shelf.view.scrollView = list.view.Fill(0, kShelfHeading, 6, 16).FadeIn();
+  shelf.view.scrollView->revealsFocus = false;
   for (const CatalogueItem& item : Catalogue()) {
     if (item.category != shelf.category) continue;
     Node node = AddItemTile(list.items, item.category, item.id, GetRarity(KindOf(item.category), item.id));
     auto& tile = node.Get<shopItem>();
     tile._price = item.price;
     tile._alwaysOwned = item.alwaysOwned;
+    node->Add<GamepadCenterOnHover>();
     node.OnClick([&shop, &tile, tap = PageOf(shelf).tap] { (shop.*tap)(tile); });
   }
 }
@@ -101,6 +104,7 @@ void BuildShopScreen(const MenuLayout& layout, const HomeSlots& home, Object& ga
   mainMenuManager& menu = layout.menu;
   ShopMenu& shop = menu.shop;
   Node screen = kit::Group(layout.overRoom, "ShopScreen").Hidden();
+  kit::KeepDesignWidth(screen);
   menu.context.screens.view._ShopScreen = screen;
 
   kit::Header(screen, "", "Button_BackToHome").back.OnClick([&menu](Object& button) { menu.navigation.Back(button); });
@@ -120,7 +124,7 @@ void BuildShopScreen(const MenuLayout& layout, const HomeSlots& home, Object& ga
   shop.view._upgradeParticleSystem = AddParticles(garage.AddChild("Upgrade", {0, 1.2f, 0.8f}), "sparks");
 
   Node entry = AddHomeButton(home.buttons, "Button_Shop", "ShopLabel", "cart", theme::kOrange);
-  entry.OnClick([&shop] { shop.OpenFromHome(); })->SetSiblingIndex(0);
+  entry.OnClick([&shop] { shop.ShopScreen(ShopCategory::Operator); })->SetSiblingIndex(0);
   shop.view._newItemsSign = kit::Tag(entry, "NewLabel").On(kTopRight, -60, -4).Throb().Hidden();
   AddHomeButton(home.buttons, "Button_ForkliftShop", "Shop_Forklifts", "forklift", theme::kBlue)
       .OnClick([&shop] { shop.ShopAndForkliftShopScreen(); })

@@ -36,6 +36,9 @@ Words Raw(std::string text);
 Node Root(Node object, int depth = 0);
 /// Draws nothing and spans its parent until it is given a size. Its alpha fades all in it.
 Node Group(Node parent, std::string name);
+/// A group that spans its parent, laid out across the design's 1920 units: on a narrower screen, such as a tablet's
+/// of 3:2 that keeps its height, all of it shows smaller.
+void KeepDesignWidth(Node group);
 /// A whole page with the game's backdrop. Shown, it shuts off all that was built before it.
 Node Screen(Node parent, std::string name);
 /// The backdrop alone.

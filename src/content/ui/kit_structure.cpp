@@ -1,10 +1,24 @@
 #include "content/ui/kit.h"
 #include "engine/input/input_action.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/ui_system.h"
 #include "forklift/hn_input_actions.h"
 
 namespace hn::kit {
 namespace {
+
+class KeepsDesignWidth : public Component {
+public:
+  void OnLateUpdate() override {
+    const Vec2 room = SizeOf(*Owner().Parent());
+    const float scale = std::min(1.f, room.x / UiRoot::kDesignSize.x);
+    Widget& widget = *Owner().Get<Widget>();
+    widget.stretchX.reset();
+    widget.stretchY.reset();
+    widget.size = room / scale;
+    if (Owner().LocalScale().x != scale) Owner().SetLocalScale(Vec3(scale, scale, 1));
+  }
+};
 
 constexpr float kRibbonHeight = 116;
 constexpr float kPopupPadding = 48;
@@ -64,6 +78,8 @@ Node Root(Node object, int depth) {
 }
 
 Node Group(Node parent, std::string name) { return Node(parent->AddChild(std::move(name))).Fill(); }
+
+void KeepDesignWidth(Node group) { group->Add<KeepsDesignWidth>(); }
 
 Node Screen(Node parent, std::string name) {
   Node screen = ModalLayer(parent, std::move(name));

@@ -119,8 +119,6 @@ void CloudMenu::ShowCloudBusy(const char* key) const {
 void CloudMenu::HideCloudBusy() const { view._cloudBusyLabel->Owner().SetActive(false); }
 
 void CloudMenu::ShowCloudError(const std::string& text) const {
-  RefreshCloudUI();
-  SetSyncButtonActive(true);
   view._cloudBusyLabel->SetText(text);
   view._cloudBusyLabel->color = view.errorColor;
   view._cloudBusyLabel->Owner().SetActive(true);

@@ -11,7 +11,8 @@ namespace hn {
 struct CloudSyncResult;
 
 /// The state of the cloud save, and the buttons that synchronise, upload and download. An error stays on show until
-/// the next action or the next visit, with the buttons ready for another try.
+/// the next action or the next visit; the buttons keep their stand-by look until an action succeeds, and can still be
+/// tapped to try again.
 class CloudMenu {
 public:
   struct View {

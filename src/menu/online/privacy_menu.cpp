@@ -26,8 +26,7 @@ void PrivacyMenu::ShowPrivacyForm() const {
   }
   log::Info("Showing privacy options form.");
   Consent().ShowPrivacyOptionsForm([](const std::optional<std::string>& error) {
-    if (error) return log::Error("Error showing privacy options form with error: {}", *error);
-    Player().ads.InitializeMobileAds();
+    if (error) log::Error("Error showing privacy options form with error: {}", *error);
   });
 }
 

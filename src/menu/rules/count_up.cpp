@@ -2,7 +2,14 @@
 
 #include <limits>
 
+#include "core/texts.h"
+
 namespace hn {
+
+std::string CountUpText(int from, int to, int step) {
+  // A double holds every int exactly; a float would drop digits above 2^24.
+  return NumberText(static_cast<double>(CountUpValue(from, to, step)));
+}
 
 int DigitsOf(std::string_view text) {
   std::int64_t number = 0;

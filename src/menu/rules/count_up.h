@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace hn {
@@ -11,6 +12,9 @@ inline constexpr int kCountUpSteps = 30;
 constexpr int CountUpValue(int from, int to, int step) {
   return static_cast<int>(from + step * (std::int64_t{to} - from) / kCountUpSteps);
 }
+
+/// The label's text at `step`: every digit of the amount, with thousands separators.
+std::string CountUpText(int from, int to, int step);
 
 /// The number that a label's digits spell, whatever separates them. 0 when it has none, or too many.
 int DigitsOf(std::string_view text);

@@ -9,6 +9,8 @@ namespace hn {
 namespace {
 
 constexpr double kSecondsBetweenUpgradeParticles = 1;
+/// A list opens with its current tile a little below the middle, under the row before it.
+constexpr float kCurrentTileOffsetY = -128;
 /// The operator steps in once the ad has gone.
 constexpr float kDriverSwapAfterAdSeconds = 0.3f;
 
@@ -46,15 +48,14 @@ void ShopMenu::ShopScreen(ShopCategory category) {
   ShowShopCategory(category, true);
 }
 
-void ShopMenu::OpenFromHome() { ShopScreen(NewItemCategory().value_or(ShopCategory::Operator)); }
-
 void ShopMenu::Reopen() {
   shopItem* const selected = _si;
   ShopScreen(_selectedCategory);
   if (!selected) return;
   _si = selected;
   ShowSelection();
-  Shelf().ScrollToItem(*selected);
+  Shelf().view.scrollView->ResetPosition();
+  Shelf().ScrollToItem(*selected, kCurrentTileOffsetY);
 }
 
 void ShopMenu::SelectCategory(const Object& button) {
@@ -78,6 +79,7 @@ void ShopMenu::SwitchDecal(shopItem& tile) {
 void ShopMenu::SelectTile(shopItem& tile) {
   PlayMenuClick();
   _si = tile;
+  if (_selectedCategory == ShopCategory::Operator && tile._unlocked) Shelf().currentObject = tile;
   if (tile._unlocked && IsShown(tile._exclamation)) {
     Hide(tile._exclamation);
     Player().items.ResetNewItems();
@@ -114,6 +116,7 @@ void ShopMenu::SetActive_SelectedShopElement() {
   EnsureShopCacheBuilt();
   if (!_si || Shelf().UnlockValue(*_si) < kItemBought) return;
   PutInUse(Player().items, _selectedCategory, _si->_itemID);
+  Shelf().currentObject = _si;
   Player().save.SaveUserData();
   ShowSelection();
 }
@@ -218,7 +221,10 @@ void ShopMenu::ShowShopCategory(ShopCategory category, bool forceRefresh) {
   // With a gamepad the focus ring shows where the player is.
   const shopItem* inUse = Shelf().Tile(SelectedId());
   Shelf().Highlight(Input().IsGamepadConnected() ? nullptr : inUse);
-  if (const shopItem* first = Shelf().NewTile() ? Shelf().NewTile() : inUse) Shelf().ScrollToItem(*first);
+  // The forklift list always opens at its start.
+  Shelf().view.scrollView->ResetPosition();
+  if (category != ShopCategory::Forklift && Shelf().currentObject)
+    Shelf().ScrollToItem(*Shelf().currentObject, kCurrentTileOffsetY);
 }
 
 void ShopMenu::EnsureShopCacheBuilt() {
@@ -254,6 +260,8 @@ void ShopMenu::UpdateShopBeforeShowing() {
     // Only a look at the item takes the badge away.
     if (HasNewItem(items, shelf.category)) Show(shelf.view.newIcon);
     shelf.Refresh();
+    shopItem* inUse = shelf.Tile(ItemInUse(items, shelf.category));
+    if (inUse && shelf.UnlockValue(*inUse) >= kItemBought) shelf.currentObject = inUse;
     shelf.ShowOffer(nullptr);
   }
 }

@@ -35,8 +35,6 @@ public:
 
   void ShopScreen(ShopCategory category);
   void ShopAndForkliftShopScreen() { ShopScreen(ShopCategory::Forklift); }
-  /// Opens on the category of a newly won item, else on the operators.
-  void OpenFromHome();
   /// Opens where the player left it, with the same tile selected.
   void Reopen();
   void SelectCategory(const Object& button);

@@ -29,12 +29,6 @@ shopItem* ShopShelf::Tile(int local) const {
   return tile == _shopItemsCache.end() ? nullptr : tile->second.Get();
 }
 
-shopItem* ShopShelf::NewTile() const {
-  const Inventory& items = Player().items;
-  if (!HasNewItem(items, category)) return nullptr;
-  return Tile(category == ShopCategory::Decal ? kDecals.Local(items._newItemID) : items._newItemID);
-}
-
 Object* ShopShelf::NewMarker(int newItemId) const {
   const auto marker = _newMarkerById.find(newItemId);
   return marker == _newMarkerById.end() ? nullptr : marker->second.Get();
@@ -80,9 +74,8 @@ void ShopShelf::UpdateCategoryPrices() const {
   for (const auto& [local, tile] : _shopItemsCache) tile->UpdatePrice();
 }
 
-void ShopShelf::ScrollToItem(const shopItem& tile) const {
-  view.scrollView->ResetPosition();
-  view.scrollView->MoveBy({0, -view.scrollView->PositionInView(tile.Owner()).y});
+void ShopShelf::ScrollToItem(const shopItem& tile, float offsetY) const {
+  view.scrollView->MoveBy({0, offsetY - view.scrollView->PositionInView(tile.Owner()).y});
   view.scrollView->RestrictWithinBounds();
 }
 

@@ -31,6 +31,10 @@ public:
     Handle<mainMenuButton> _unlockByWatchingAdButton;
   } view;
 
+  /// The tile that the list scrolls to when the category opens: the item in use, or for operators also the last
+  /// unlocked one tapped.
+  Handle<shopItem> currentObject;
+
   const ShopCategory category;
 
   ShopShelf(ShopCategory shown, const OperatorTuning& tuning, ButtonLooks& looks)
@@ -42,8 +46,6 @@ public:
   bool IsCacheEmpty() const { return _shopItemsCache.empty(); }
   /// Null for an item that has no tile.
   shopItem* Tile(int local) const;
-  /// The tile of the item that was won last, if it is here and has not been looked at.
-  shopItem* NewTile() const;
   /// By the player data's number for a new item: local, but a decal's global. Null for an item that has no tile.
   Object* NewMarker(int newItemId) const;
 
@@ -60,7 +62,8 @@ public:
   void ShowOffer(const shopItem* tile) const;
   /// Each tile's price in the colour of what the player has now.
   void UpdateCategoryPrices() const;
-  void ScrollToItem(const shopItem& tile) const;
+  /// Puts the tile `offsetY` from the middle of the list, as far as the list goes.
+  void ScrollToItem(const shopItem& tile, float offsetY) const;
 
 private:
   void ShowState(shopItem& tile, int unlockValue) const;

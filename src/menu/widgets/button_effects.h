@@ -35,6 +35,16 @@ public:
   void OnDisable() override;
 };
 
+/// On an object in the world with a collider: runs its handlers when a finger or the mouse comes down on it.
+class OnClickOverride : public Component {
+public:
+  std::vector<std::function<void()>> onClick;
+
+  void OnMouseDown() override {
+    for (const auto& handler : onClick) handler();
+  }
+};
+
 /// Takes the gamepad's focus whenever it is shown.
 class SetThisAsFirstSelectedObject : public Component {
 public:

@@ -44,6 +44,20 @@ Routine EnforceClampAfterDrag::EnforceSoon() {
   if (clampBehaviour) clampBehaviour->Enforce();
 }
 
+void GamepadCenterOnHover::OnHover(bool /*over*/) {
+  if (!Input().IsGamepadConnected()) return;
+  if (CenterOnChild* centring = Owner().GetInParents<CenterOnChild>()) {
+    if (centring->IsEnabled()) centring->CenterOn(Owner());
+    return;
+  }
+  ScrollView* view = Owner().GetInParents<ScrollView>();
+  if (!view || !view->ClipsChildren() || Owner().LocalPosition().y == 0) return;
+  // Where the item is in the list, wherever the list has been scrolled to.
+  const Vec2 inList = view->PositionInView(Owner()) - view->Offset();
+  const float x = view->horizontal ? -inList.x : view->Offset().x;
+  view->SpringTo({x, kRowY - inList.y}, kSpringStrength);
+}
+
 void ScrollFollowHoveredHorizontal::OnEnable() {
   if (!scrollView) scrollView = Owner().Get<ScrollView>();
   if (scrollView) scrollView->revealsFocus = false;

@@ -31,6 +31,17 @@ private:
   Routine EnforceSoon();
 };
 
+/// On an item of a list: while a gamepad is connected, the focus coming to it or leaving it brings it into view. A
+/// centring list centres it; a plain clipping list springs it to a fixed height above its middle, except an item at
+/// the height of its parent's centre.
+class GamepadCenterOnHover : public Component {
+public:
+  static constexpr float kRowY = 223;
+  static constexpr float kSpringStrength = 6;
+
+  void OnHover(bool over) override;
+};
+
 /// Keeps the focused item of a horizontal list in the middle, in place of the view's own reveal of the focus.
 /// A mouse is never followed: each item brought under it would hover in turn, and the list would run away.
 class ScrollFollowHoveredHorizontal : public Component {

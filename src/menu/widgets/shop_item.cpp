@@ -124,10 +124,9 @@ void shopItem::ShowLevelObject(int level, bool isMaxTier) const {
   if (Type == ItemType::Paint || Type == ItemType::Decal || level == 0) return;
   Show(_levelObject);
   _levelLabel->SetText(std::to_string(level));
-  if (!isMaxTier) return;
-  Hide(_levelBg);
-  Show(_levelBgMaxed);
-  _levelLabel->color = _maxTierColor;
+  SetShown(_levelBg, !isMaxTier);
+  SetShown(_levelBgMaxed, isMaxTier);
+  _levelLabel->color = isMaxTier ? _maxTierColor : _levelColor;
 }
 
 }  // namespace hn

@@ -44,6 +44,7 @@ public:
   Handle<Object> _levelBg;
   Handle<Object> _levelBgMaxed;
   Handle<Label> _levelLabel;
+  Color _levelColor;
   Color _maxTierColor;
 
   Handle<Label> _nameLabel;
@@ -84,7 +85,8 @@ public:
   void Use(bool used);
   void Select() const { Show(_SelectionObject); }
   void Deselect() const { Hide(_SelectionObject); }
-  /// The upgrade badge of a forklift or an operator. Level 0 has none.
+  /// The upgrade badge of a forklift or an operator. Level 0 has none. The maxed look goes again with a lower tier,
+  /// as after a cloud download or a deleted save.
   void ShowLevelObject(int level, bool isMaxTier) const;
 
   void OnEnable() override;

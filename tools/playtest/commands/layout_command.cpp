@@ -18,7 +18,8 @@ struct ScreenShape {
   const char* name;
   IVec2 window;
 };
-constexpr std::array<ScreenShape, 3> kShapes{{{"4:3", {960, 720}}, {"21:9", {1680, 720}}, {"16:9", {1280, 720}}}};
+constexpr std::array<ScreenShape, 5> kShapes{
+    {{"4:3", {960, 720}}, {"3:2", {1080, 720}}, {"16:10", {1152, 720}}, {"21:9", {1680, 720}}, {"16:9", {1280, 720}}}};
 
 Findings CheckTour(const Tour& tour, DriverOptions options, int language) {
   Findings findings;
