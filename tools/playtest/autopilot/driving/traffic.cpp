@@ -45,13 +45,24 @@ Traffic::Traffic() {
   for (const auto* walker : Scenes().FindComponents<HumanAnimatedBase>()) {
     Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
     for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
+    for (const auto& point : walker->_waypoints) mover.waits.push_back(point->_walkPointWaitTime);
+    mover.loop = walker->_loop;
+    mover.pingpong = walker->_pingpong;
     if (walker->_loop && mover.route.size() > 1) mover.route.push_back(mover.route.front());
     if (mover.object->Get<RodeoHuman>() && mover.route.size() > 1) mover.reckless = walker;
   }
+  // A shuttle keeps to its path and its speed, and stops for nothing.
   for (const auto* pallet : Scenes().FindComponents<movingPallet>()) {
-    Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(), .radius = kPalletRadius});
+    Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(),
+                                              .radius = kPalletRadius,
+                                              .loop = pallet->_pmb->_loop,
+                                              .pingpong = pallet->_pmb->_pingpong,
+                                              .reach = 0.3f,
+                                              .fastest = pallet->speed});
     for (const auto& point : pallet->_pmb->_waypoints) mover.route.push_back(Flat(point->Position()));
-    if (pallet->_pmb->_loop) mover.route.push_back(mover.route.front());
+    mover.waits.assign(mover.route.size(), 0);
+    if (mover.route.size() > 1) mover.shuttle = pallet;
+    if (mover.loop) mover.route.push_back(mover.route.front());
   }
   for (Mover& mover : _movers) mover.position = Flat(mover.object->Position());
 }
@@ -62,6 +73,11 @@ void Traffic::Watch(float seconds) {
     const Vec2 step = Flat(mover.object->Position()) - mover.position;
     mover.position += step;
     mover.velocity = Lerp(mover.velocity, step / seconds, 0.15f);
+    if (mover.shuttle) {
+      mover.heading = mover.shuttle->Cursor()._currentWaypoint;
+      mover.goingBack = mover.shuttle->Cursor()._goingBack;
+      continue;
+    }
     mover.fastest = std::max(mover.fastest, glm::length(mover.velocity));
     if (!mover.reckless || mover.reckless->CurrentWaypoint() == mover.heading) continue;
     mover.goingBack = mover.reckless->_pingpong && mover.reckless->CurrentWaypoint() < mover.heading;
@@ -76,15 +92,14 @@ bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, floa
   std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
   for (int leg = 0; cursor && seconds > 0 && leg < 20; ++leg) {
     const Vec2 to = route[cursor->_currentWaypoint];
-    // He turns half a metre short of each waypoint.
-    const float length = std::max(glm::distance(from, to) - 0.5f, 0.01f);
+    const float length = std::max(glm::distance(from, to) - reach, 0.01f);
     const Vec2 reached = Lerp(from, to, std::min(seconds * fastest / length, 1.0f));
     if (ComesWithin(footprint, pose, from, reached, radius + kStraying)) return true;
     seconds -= length / fastest;
     // How much of a pause that has begun is left, there is no telling.
-    if (leg > 0 || !IsStanding()) seconds -= reckless->_waypoints[cursor->_currentWaypoint]->_walkPointWaitTime;
+    if (leg > 0 || !IsStanding()) seconds -= waits[cursor->_currentWaypoint];
     from = to;
-    cursor = cursor->Next(static_cast<int>(reckless->_waypoints.size()), reckless->_loop, reckless->_pingpong);
+    cursor = cursor->Next(static_cast<int>(waits.size()), loop, pingpong);
   }
   return false;
 }
@@ -94,9 +109,9 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
     // Waiting early for someone who does not stop may leave the truck in another's way.
-    const float foresight = mover.reckless ? kRecklessForesight : kForesight;
-    const Vec2 velocity = mover.reckless ? Vec2(0) : mover.velocity;
-    const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
+    const float foresight = mover.IsTimed() ? kRecklessForesight : kForesight;
+    const Vec2 velocity = mover.IsTimed() ? Vec2(0) : mover.velocity;
+    const float berth = mover.radius + (mover.IsStanding() || mover.IsTimed() ? 0 : kBerthWhenMoving);
     for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
       // He may walk on or stop at any moment. Only a gap that driving on makes smaller is a reason to wait.
       for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
@@ -111,7 +126,7 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
 
 bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
   for (const Mover& mover : _movers) {
-    for (std::size_t i = 1; mover.reckless && i < mover.route.size(); ++i) {
+    for (std::size_t i = 1; mover.IsTimed() && i < mover.route.size(); ++i) {
       if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kStraying)) return true;
     }
   }
@@ -121,7 +136,7 @@ bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
   constexpr float kBraking = 1.5f;
   constexpr float kLookAhead = 6;
-  if (std::ranges::none_of(_movers, &Mover::reckless)) return kNoCap;
+  if (std::ranges::none_of(_movers, &Mover::IsTimed)) return kNoCap;
   // A crossing that has begun is finished.
   std::size_t i = 0;
   while (i < ahead.size() && IsExposed(footprint, ahead[i].pose)) ++i;
@@ -137,7 +152,7 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
     const float seconds =
         (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
     const auto endangers = [&](const Mover& mover) {
-      return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
+      return mover.IsTimed() && mover.CanReach(footprint, ahead[i].pose, seconds);
     };
     if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.15f, 0.0f));
   }

@@ -7,7 +7,8 @@
 
 namespace hn {
 class HumanAnimatedBase;
-}
+class movingPallet;
+}  // namespace hn
 
 namespace hn::autopilot {
 
@@ -41,13 +42,20 @@ private:
     Handle<Object> object;
     std::vector<Vec2> route;
     float radius = 0;
-    Handle<const HumanAnimatedBase> reckless;  // set when it does not stop for a truck
+    // One of these is set when it goes its way whatever is in it, which the truck then times.
+    Handle<const HumanAnimatedBase> reckless;
+    Handle<const movingPallet> shuttle;
+    std::vector<float> waits;  // seconds at each waypoint
+    bool loop = false;
+    bool pingpong = false;
+    float reach = 0.5f;  // how far short of a waypoint it turns for the next
     Vec2 position{0};
     Vec2 velocity{0};
     float fastest = 1.2f;
     int heading = 0;  // the waypoint it is bound for
     bool goingBack = false;
 
+    bool IsTimed() const { return reckless || shuttle; }
     bool IsStanding() const;
     bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
   };
