@@ -18,6 +18,8 @@ constexpr float kRecklessForesight = 2.5f / 3;
 constexpr float kBerthWhenMoving = 0.45f;
 /// A walker cuts corners, and so strays this far from the route.
 constexpr float kStraying = 0.5f;
+/// A shuttle keeps to its line, but what it carries may stand over the pallet's edge.
+constexpr float kShuttleBerth = 0.3f;
 constexpr float kNoCap = 100;
 constexpr std::size_t kStride = 4;
 
@@ -104,6 +106,28 @@ bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, floa
   return false;
 }
 
+Vec2 Traffic::Mover::PositionIn(float seconds) const {
+  Vec2 from = position;
+  std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
+  for (int leg = 0; cursor && leg < 40; ++leg) {
+    const Vec2 to = route[cursor->_currentWaypoint];
+    const float length = glm::distance(from, to);
+    if (seconds * fastest < length) return Lerp(from, to, seconds * fastest / length);
+    seconds -= length / fastest;
+    from = to;
+    cursor = cursor->Next(static_cast<int>(waits.size()), loop, pingpong);
+  }
+  return from;
+}
+
+bool Traffic::Mover::Meets(const Footprint& footprint, const Pose& pose, float from, float to) const {
+  constexpr float kStep = 0.2f;
+  for (float seconds = std::max(from, 0.0f); seconds <= to; seconds += kStep) {
+    if (footprint.DistanceTo(pose, PositionIn(seconds)) < radius + kShuttleBerth) return true;
+  }
+  return false;
+}
+
 bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   const Follower::Mark& here = ahead.front();
   for (const Mover& mover : _movers) {
@@ -149,10 +173,12 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
   if (refuge > 0 && i - refuge < kStride) return kNoCap;
   for (; i < ahead.size() && IsExposed(footprint, ahead[i].pose); i += kStride) {
     // The times are those of a truck that is already rolling.
-    const float seconds =
-        (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
+    const float soonest = ahead[i].seconds - ahead[0].seconds;
+    const float seconds = soonest * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
+    // Whether someone on foot will be on his way or still at a waypoint, there is no telling; a shuttle is timed.
     const auto endangers = [&](const Mover& mover) {
-      return mover.IsTimed() && mover.CanReach(footprint, ahead[i].pose, seconds);
+      if (mover.shuttle) return mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds);
+      return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
     };
     if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.15f, 0.0f));
   }

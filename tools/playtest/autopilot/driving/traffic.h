@@ -58,6 +58,10 @@ private:
     bool IsTimed() const { return reckless || shuttle; }
     bool IsStanding() const;
     bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
+    /// Where a shuttle will be in `seconds`, which it keeps to the letter.
+    Vec2 PositionIn(float seconds) const;
+    /// Whether it comes near the truck at `pose` between `from` and `to` seconds from now.
+    bool Meets(const Footprint& footprint, const Pose& pose, float from, float to) const;
   };
 
   bool IsExposed(const Footprint& footprint, const Pose& pose) const;
