@@ -157,6 +157,15 @@ bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
   return false;
 }
 
+bool Traffic::BlocksAShuttle(const Footprint& footprint, const Pose& pose) const {
+  for (const Mover& mover : _movers) {
+    for (std::size_t i = 1; mover.shuttle && i < mover.route.size(); ++i) {
+      if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kShuttleBerth)) return true;
+    }
+  }
+  return false;
+}
+
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
   constexpr float kBraking = 1.5f;
   constexpr float kLookAhead = 6;

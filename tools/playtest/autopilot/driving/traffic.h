@@ -30,6 +30,8 @@ public:
   /// The people of a rodeo do not stop for a truck. This is the speed that halts it short of their routes, unless it
   /// can be off them again in time; a path that ends on one must leave it `stay` seconds there.
   float SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const;
+  /// Whether a truck that stands at `pose` is in a shuttle's path, and must wait for a gap to stand there.
+  bool BlocksAShuttle(const Footprint& footprint, const Pose& pose) const;
   /// Someone who has a route stands still.
   bool AnyStandsForNow() const;
   /// Those who stand still as obstacles, and all routes as ground to shun.
