@@ -148,22 +148,21 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   return false;
 }
 
-bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
-  for (const Mover& mover : _movers) {
-    for (std::size_t i = 1; mover.IsTimed() && i < mover.route.size(); ++i) {
-      if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kStraying)) return true;
-    }
+bool Traffic::Mover::IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const {
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    if (ComesWithin(footprint, pose, route[i - 1], route[i], radius + berth)) return true;
   }
   return false;
 }
 
+bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
+  return std::ranges::any_of(
+      _movers, [&](const Mover& mover) { return mover.IsTimed() && mover.IsOnRoute(footprint, pose, kStraying); });
+}
+
 bool Traffic::BlocksAShuttle(const Footprint& footprint, const Pose& pose) const {
-  for (const Mover& mover : _movers) {
-    for (std::size_t i = 1; mover.shuttle && i < mover.route.size(); ++i) {
-      if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kShuttleBerth)) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(
+      _movers, [&](const Mover& mover) { return mover.shuttle && mover.IsOnRoute(footprint, pose, kShuttleBerth); });
 }
 
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {

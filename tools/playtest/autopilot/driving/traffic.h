@@ -60,6 +60,8 @@ private:
     bool IsTimed() const { return reckless || shuttle; }
     bool IsStanding() const;
     bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
+    /// Whether the truck at `pose` comes within `berth` of the edge of the route.
+    bool IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const;
     /// Where a shuttle will be in `seconds`, which it keeps to the letter.
     Vec2 PositionIn(float seconds) const;
     /// Whether it comes near the truck at `pose` between `from` and `to` seconds from now.
