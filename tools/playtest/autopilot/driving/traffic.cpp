@@ -20,6 +20,8 @@ constexpr float kBerthWhenMoving = 0.45f;
 constexpr float kStraying = 0.5f;
 /// A shuttle keeps to its line, but what it carries may stand over the pallet's edge.
 constexpr float kShuttleBerth = 0.3f;
+/// Metres of a shuttle's path that a crossing may run along.
+constexpr float kLongestCrossing = 5;
 constexpr float kNoCap = 100;
 constexpr std::size_t kStride = 4;
 
@@ -185,7 +187,13 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
     const float seconds = soonest * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
     // Whether someone on foot will be on his way or still at a waypoint, there is no telling; a shuttle is timed.
     const auto endangers = [&](const Mover& mover) {
-      if (mover.shuttle) return mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds);
+      // A way that runs along a shuttle's path for long is no crossing: the truck keeps its distance instead.
+      if (mover.shuttle) {
+        std::size_t onto = refuge;
+        while (onto < i && !mover.IsOnRoute(footprint, ahead[onto].pose, kStraying)) onto += kStride;
+        return ahead[i].along - ahead[onto].along < kLongestCrossing &&
+               mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds);
+      }
       return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
     };
     if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.15f, 0.0f));
