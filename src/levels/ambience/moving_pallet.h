@@ -23,6 +23,8 @@ public:
   float speed = 1;  ///< m/s.
 
   void OnFixedStep() override;
+  /// The waypoint it is bound for, and which way along the path.
+  const WaypointCursor& Cursor() const { return _cursor; }
 
 private:
   WaypointCursor _cursor;

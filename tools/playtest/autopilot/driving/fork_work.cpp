@@ -11,6 +11,8 @@ namespace {
 constexpr float kDockingSpeed = 1.0f;
 constexpr float kBackingSpeed = 1.3f;
 constexpr int kMostLineUps = 4;
+/// Seconds. About what a gap long enough to lift in a shuttle's path costs in waiting.
+constexpr float kInAShuttlesWay = 8;
 // How far off the line the tips of the tines may be at a dock's mouth.
 constexpr float kPocketTolerance = 0.08f;
 constexpr float kPlaceTolerance = 0.1f;
@@ -37,9 +39,12 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
       return dock;
     }
     if (attempt == kMostLineUps) throw Failure(fmt::format("cannot line up with {}", name));
-    _navigator.Drive({.destination = name, .goals = docks.Goals(map, truck.GetFootprint()), .liftAt = [&](int tag) {
-                        return docks.open[tag].lift;
-                      }});
+    std::vector<Goal> goals = docks.Goals(map, truck.GetFootprint());
+    // Lifting in a shuttle's path waits for a gap long enough for all of it.
+    for (Goal& goal : goals) {
+      if (_cab.traffic.BlocksAShuttle(truck.GetFootprint(), docks.open[goal.tag].pose)) goal.seconds += kInAShuttlesWay;
+    }
+    _navigator.Drive({.destination = name, .goals = goals, .liftAt = [&](int tag) { return docks.open[tag].lift; }});
   }
 }
 

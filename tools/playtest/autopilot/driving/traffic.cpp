@@ -18,6 +18,10 @@ constexpr float kRecklessForesight = 2.5f / 3;
 constexpr float kBerthWhenMoving = 0.45f;
 /// A walker cuts corners, and so strays this far from the route.
 constexpr float kStraying = 0.5f;
+/// A shuttle keeps to its line, but what it carries may stand over the pallet's edge.
+constexpr float kShuttleBerth = 0.3f;
+/// Metres of a shuttle's path that a crossing may run along.
+constexpr float kLongestCrossing = 5;
 constexpr float kNoCap = 100;
 constexpr std::size_t kStride = 4;
 
@@ -45,13 +49,24 @@ Traffic::Traffic() {
   for (const auto* walker : Scenes().FindComponents<HumanAnimatedBase>()) {
     Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
     for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
+    for (const auto& point : walker->_waypoints) mover.waits.push_back(point->_walkPointWaitTime);
+    mover.loop = walker->_loop;
+    mover.pingpong = walker->_pingpong;
     if (walker->_loop && mover.route.size() > 1) mover.route.push_back(mover.route.front());
     if (mover.object->Get<RodeoHuman>() && mover.route.size() > 1) mover.reckless = walker;
   }
+  // A shuttle keeps to its path and its speed, and stops for nothing.
   for (const auto* pallet : Scenes().FindComponents<movingPallet>()) {
-    Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(), .radius = kPalletRadius});
+    Mover& mover = _movers.emplace_back(Mover{.object = pallet->Owner(),
+                                              .radius = kPalletRadius,
+                                              .loop = pallet->_pmb->_loop,
+                                              .pingpong = pallet->_pmb->_pingpong,
+                                              .reach = 0.3f,
+                                              .fastest = pallet->speed});
     for (const auto& point : pallet->_pmb->_waypoints) mover.route.push_back(Flat(point->Position()));
-    if (pallet->_pmb->_loop) mover.route.push_back(mover.route.front());
+    mover.waits.assign(mover.route.size(), 0);
+    if (mover.route.size() > 1) mover.shuttle = pallet;
+    if (mover.loop) mover.route.push_back(mover.route.front());
   }
   for (Mover& mover : _movers) mover.position = Flat(mover.object->Position());
 }
@@ -62,6 +77,11 @@ void Traffic::Watch(float seconds) {
     const Vec2 step = Flat(mover.object->Position()) - mover.position;
     mover.position += step;
     mover.velocity = Lerp(mover.velocity, step / seconds, 0.15f);
+    if (mover.shuttle) {
+      mover.heading = mover.shuttle->Cursor()._currentWaypoint;
+      mover.goingBack = mover.shuttle->Cursor()._goingBack;
+      continue;
+    }
     mover.fastest = std::max(mover.fastest, glm::length(mover.velocity));
     if (!mover.reckless || mover.reckless->CurrentWaypoint() == mover.heading) continue;
     mover.goingBack = mover.reckless->_pingpong && mover.reckless->CurrentWaypoint() < mover.heading;
@@ -76,15 +96,36 @@ bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, floa
   std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
   for (int leg = 0; cursor && seconds > 0 && leg < 20; ++leg) {
     const Vec2 to = route[cursor->_currentWaypoint];
-    // He turns half a metre short of each waypoint.
-    const float length = std::max(glm::distance(from, to) - 0.5f, 0.01f);
+    const float length = std::max(glm::distance(from, to) - reach, 0.01f);
     const Vec2 reached = Lerp(from, to, std::min(seconds * fastest / length, 1.0f));
     if (ComesWithin(footprint, pose, from, reached, radius + kStraying)) return true;
     seconds -= length / fastest;
     // How much of a pause that has begun is left, there is no telling.
-    if (leg > 0 || !IsStanding()) seconds -= reckless->_waypoints[cursor->_currentWaypoint]->_walkPointWaitTime;
+    if (leg > 0 || !IsStanding()) seconds -= waits[cursor->_currentWaypoint];
     from = to;
-    cursor = cursor->Next(static_cast<int>(reckless->_waypoints.size()), reckless->_loop, reckless->_pingpong);
+    cursor = cursor->Next(static_cast<int>(waits.size()), loop, pingpong);
+  }
+  return false;
+}
+
+Vec2 Traffic::Mover::PositionIn(float seconds) const {
+  Vec2 from = position;
+  std::optional<WaypointCursor> cursor = WaypointCursor{heading, goingBack};
+  for (int leg = 0; cursor && leg < 40; ++leg) {
+    const Vec2 to = route[cursor->_currentWaypoint];
+    const float length = glm::distance(from, to);
+    if (seconds * fastest < length) return Lerp(from, to, seconds * fastest / length);
+    seconds -= length / fastest;
+    from = to;
+    cursor = cursor->Next(static_cast<int>(waits.size()), loop, pingpong);
+  }
+  return from;
+}
+
+bool Traffic::Mover::Meets(const Footprint& footprint, const Pose& pose, float from, float to) const {
+  constexpr float kStep = 0.2f;
+  for (float seconds = std::max(from, 0.0f); seconds <= to; seconds += kStep) {
+    if (footprint.DistanceTo(pose, PositionIn(seconds)) < radius + kShuttleBerth) return true;
   }
   return false;
 }
@@ -94,9 +135,9 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
     // Waiting early for someone who does not stop may leave the truck in another's way.
-    const float foresight = mover.reckless ? kRecklessForesight : kForesight;
-    const Vec2 velocity = mover.reckless ? Vec2(0) : mover.velocity;
-    const float berth = mover.radius + (mover.IsStanding() || mover.reckless ? 0 : kBerthWhenMoving);
+    const float foresight = mover.IsTimed() ? kRecklessForesight : kForesight;
+    const Vec2 velocity = mover.IsTimed() ? Vec2(0) : mover.velocity;
+    const float berth = mover.radius + (mover.IsStanding() || mover.IsTimed() ? 0 : kBerthWhenMoving);
     for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
       // He may walk on or stop at any moment. Only a gap that driving on makes smaller is a reason to wait.
       for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
@@ -109,19 +150,27 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   return false;
 }
 
-bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
-  for (const Mover& mover : _movers) {
-    for (std::size_t i = 1; mover.reckless && i < mover.route.size(); ++i) {
-      if (ComesWithin(footprint, pose, mover.route[i - 1], mover.route[i], mover.radius + kStraying)) return true;
-    }
+bool Traffic::Mover::IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const {
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    if (ComesWithin(footprint, pose, route[i - 1], route[i], radius + berth)) return true;
   }
   return false;
+}
+
+bool Traffic::IsExposed(const Footprint& footprint, const Pose& pose) const {
+  return std::ranges::any_of(
+      _movers, [&](const Mover& mover) { return mover.IsTimed() && mover.IsOnRoute(footprint, pose, kStraying); });
+}
+
+bool Traffic::BlocksAShuttle(const Footprint& footprint, const Pose& pose) const {
+  return std::ranges::any_of(
+      _movers, [&](const Mover& mover) { return mover.shuttle && mover.IsOnRoute(footprint, pose, kShuttleBerth); });
 }
 
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
   constexpr float kBraking = 1.5f;
   constexpr float kLookAhead = 6;
-  if (std::ranges::none_of(_movers, &Mover::reckless)) return kNoCap;
+  if (std::ranges::none_of(_movers, &Mover::IsTimed)) return kNoCap;
   // A crossing that has begun is finished.
   std::size_t i = 0;
   while (i < ahead.size() && IsExposed(footprint, ahead[i].pose)) ++i;
@@ -134,9 +183,17 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
   if (refuge > 0 && i - refuge < kStride) return kNoCap;
   for (; i < ahead.size() && IsExposed(footprint, ahead[i].pose); i += kStride) {
     // The times are those of a truck that is already rolling.
-    const float seconds =
-        (ahead[i].seconds - ahead[0].seconds) * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
+    const float soonest = ahead[i].seconds - ahead[0].seconds;
+    const float seconds = soonest * 1.1f + 1.5f + (i + kStride >= ahead.size() ? stay : 0);
+    // Whether someone on foot will be on his way or still at a waypoint, there is no telling; a shuttle is timed.
     const auto endangers = [&](const Mover& mover) {
+      // A way that runs along a shuttle's path for long is no crossing: the truck keeps its distance instead.
+      if (mover.shuttle) {
+        std::size_t onto = refuge;
+        while (onto < i && !mover.IsOnRoute(footprint, ahead[onto].pose, kStraying)) onto += kStride;
+        return ahead[i].along - ahead[onto].along < kLongestCrossing &&
+               mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds);
+      }
       return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
     };
     if (std::ranges::any_of(_movers, endangers)) return std::sqrt(2 * kBraking * std::max(room - 0.15f, 0.0f));

@@ -7,7 +7,8 @@
 
 namespace hn {
 class HumanAnimatedBase;
-}
+class movingPallet;
+}  // namespace hn
 
 namespace hn::autopilot {
 
@@ -29,6 +30,8 @@ public:
   /// The people of a rodeo do not stop for a truck. This is the speed that halts it short of their routes, unless it
   /// can be off them again in time; a path that ends on one must leave it `stay` seconds there.
   float SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const;
+  /// Whether a truck that stands at `pose` is in a shuttle's path, and must wait for a gap to stand there.
+  bool BlocksAShuttle(const Footprint& footprint, const Pose& pose) const;
   /// Someone who has a route stands still.
   bool AnyStandsForNow() const;
   /// Those who stand still as obstacles, and all routes as ground to shun.
@@ -41,15 +44,28 @@ private:
     Handle<Object> object;
     std::vector<Vec2> route;
     float radius = 0;
-    Handle<const HumanAnimatedBase> reckless;  // set when it does not stop for a truck
+    // One of these is set when it goes its way whatever is in it, which the truck then times.
+    Handle<const HumanAnimatedBase> reckless;
+    Handle<const movingPallet> shuttle;
+    std::vector<float> waits;  // seconds at each waypoint
+    bool loop = false;
+    bool pingpong = false;
+    float reach = 0.5f;  // how far short of a waypoint it turns for the next
     Vec2 position{0};
     Vec2 velocity{0};
     float fastest = 1.2f;
     int heading = 0;  // the waypoint it is bound for
     bool goingBack = false;
 
+    bool IsTimed() const { return reckless || shuttle; }
     bool IsStanding() const;
     bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
+    /// Whether the truck at `pose` comes within `berth` of the edge of the route.
+    bool IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const;
+    /// Where a shuttle will be in `seconds`, which it keeps to the letter.
+    Vec2 PositionIn(float seconds) const;
+    /// Whether it comes near the truck at `pose` between `from` and `to` seconds from now.
+    bool Meets(const Footprint& footprint, const Pose& pose, float from, float to) const;
   };
 
   bool IsExposed(const Footprint& footprint, const Pose& pose) const;
