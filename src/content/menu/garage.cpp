@@ -91,7 +91,8 @@ void AddOperator(Object& garage, ForkliftDisplay::View& view) {
 /// A press that a button over the room takes is not one on the room. The grip that turns the truck lies over all of
 /// the room, and lets it through.
 bool IsOnAButton(Vec2 point) {
-  const PlacedWidget* hit = HitTest(Ui().PlaceAll(), point);
+  const std::vector<PlacedWidget> widgets = Ui().PlaceAll();
+  const PlacedWidget* hit = HitTest(widgets, point);
   return hit && !hit->widget->Owner().Get<ForkliftRotator>();
 }
 
