@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -71,14 +70,13 @@ struct Round {
   std::uint64_t seed = 1;
 };
 
-/// With `--seeds N`, N seeds that change from day to day, so that the sweeps keep meeting new layouts and drops; the
+/// With `--seeds N`, N seeds drawn afresh on every run, so that the sweeps keep meeting new layouts and drops; the
 /// reports say which seed to replay. Otherwise the one seed given.
 std::vector<std::uint64_t> ChosenSeeds(const CommandArguments& arguments) {
   const int count = static_cast<int>(arguments.Number("--seeds", 0));
   if (count <= 0) return {arguments.driver.seed};
-  using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
-  const auto today = std::chrono::duration_cast<Days>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::mt19937_64 draw(static_cast<std::uint64_t>(today));
+  std::random_device source;
+  std::mt19937_64 draw((std::uint64_t{source()} << 32) ^ source());
   std::vector<std::uint64_t> seeds(count);
   for (std::uint64_t& seed : seeds) seed = draw() % 100'000;
   return seeds;
