@@ -183,8 +183,9 @@ TEST_F(PropsTest, AStandingWorkerWavesOnceWhenAForkliftDrivesUp) {
 }
 
 TEST_F(PropsTest, AParkedTugStandsOnItsSprungWheelsAndRocksWhenKnocked) {
-  Start(". @> . . K T T", "mode sandbox\nkey K air_tractor\nkey T air_dolly");
+  Start(". @> . . K( T T", "mode sandbox\nkey K air_tractor\nkey T air_dolly\nkey ( air_tug_kit");
   const TruckBasic& tug = *Scenes().FindComponent<TruckBasic>();
+  const Object& kit = Scenes().FindComponent<ChangeParentScript>()->Owner();
   const auto wheelsFollow = [&] {
     for (const AxleInfo& axle : tug.axleInfos) {
       for (const auto& [collider, mesh] : {std::pair{axle.leftWheelCollider, axle.leftWheelMesh},
@@ -214,6 +215,8 @@ TEST_F(PropsTest, AParkedTugStandsOnItsSprungWheelsAndRocksWhenKnocked) {
   driver.Wait(2);
   EXPECT_TRUE(wheelsFollow());
   EXPECT_GT(highest, parked + 0.002f) << "the knock rocks it on its springs";
+  EXPECT_EQ(kit.Parent(), &tug.Owner()) << "what stands on the tug rides with it";
+  EXPECT_NEAR(kit.Position().y - tug.Owner().Position().y, 0.9f, 0.01f);
 }
 
 TEST_F(PropsTest, LettersAndThePosterAreCollectedWithoutStoppingTheForklift) {

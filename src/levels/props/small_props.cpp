@@ -20,4 +20,8 @@ void AnimationTrigger::OnTriggerEnter(Object&) {
   if (_animator) _animator->SetTrigger(_animationToPlay);
 }
 
+void ChangeParentScript::OnFirstFrame() {
+  if (_newParent) Owner().SetParent(_newParent.Get());
+}
+
 }  // namespace hn

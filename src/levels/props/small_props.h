@@ -34,4 +34,12 @@ public:
   void OnTriggerEnter(Object& other) override;
 };
 
+/// Moves its object under another on its first frame, where it stays in place in the world.
+class ChangeParentScript : public Component {
+public:
+  Handle<Object> _newParent;
+
+  void OnFirstFrame() override;
+};
+
 }  // namespace hn

@@ -258,7 +258,7 @@ Side Layout::ChooseFacing(const Placement& placement, const Placement* support) 
   const Cell cell = placement.cell;
   const Role role = placement.GetRole();
   const Role under = support ? support->GetRole() : Role::Floor;
-  if (under == Role::Rack || IsPallet(under)) return support->facing;
+  if (under == Role::Rack || under == Role::Cab || IsPallet(under)) return support->facing;
 
   if (under == Role::Conveyor || under == Role::Rollers) {
     return Holds(_plan.cells[cell.Next(support->facing)], under) ? Opposite(support->facing) : support->facing;

@@ -7,6 +7,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "forklift/vehicle_components.h"
 #include "levels/camera/camera_zones.h"
+#include "levels/props/small_props.h"
 #include "levels/tags.h"
 
 namespace hn::world {
@@ -46,6 +47,15 @@ void StockShelf(Object& bay, const Things& stock, Dice& dice, float height, bool
 }  // namespace
 
 void BuildFixture(Site& site, const Placement& thing) {
+  const Placement* cab = site.layout.At(thing.cell, Role::Cab);
+  const auto vehicle = cab ? site.vehicles.find(cab) : site.vehicles.end();
+  if (vehicle != site.vehicles.end()) {
+    // What stands on a tug is placed like any fixture, and joins it once the level runs, so that it rides along
+    // when the tug is knocked.
+    Object& rider = AddFixture(site.PropsFor(thing), *thing.thing, thing.position, thing.Rotation());
+    rider.Add<ChangeParentScript>()._newParent = *vehicle->second;
+    return;
+  }
   Object& fixture = AddFixture(site.SceneryFor(thing), *thing.thing, thing.position, thing.Rotation());
   if (thing.presence != Presence::Always) MakeSeeThrough(fixture);
 }
@@ -54,6 +64,7 @@ void BuildVehicle(Site& site, const Placement& spot) {
   const Thing& thing = *spot.thing;
   const Thing::Wheels& wheels = *thing.wheels;
   Object& vehicle = site.props.AddChild("Vehicle", spot.position, spot.Rotation());
+  site.vehicles[&spot] = &vehicle;
   vehicle.SetTag(tags::kWalls);
   AddPiece(vehicle, thing.model);
   RigidBody& body = vehicle.Add<RigidBody>();

@@ -30,6 +30,8 @@ struct Site {
   Object& optional;
 
   std::map<const Placement*, Object*> pallets;
+  /// The cabs that stand on wheels.
+  std::map<const Placement*, Object*> vehicles;
 };
 
 }  // namespace hn::world
