@@ -4,6 +4,9 @@
 #include "content/menu/item_tile.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_system.h"
@@ -129,6 +132,34 @@ TEST(ScreenFitTest, ANearlySquareScreenFitsTheWidthAndGivesTheListsTheirFixedHei
     if (!fitsWidth) continue;
     EXPECT_EQ(view.size.y, iPadUICorrections::kClipHeight);
     EXPECT_EQ(list.view->LocalPosition().y, 100) << "the centre stays between the margins";
+  }
+}
+
+TEST_F(MenuWidgetsTest, APictureInTheRoomKeepsInsideTheEdgeItIsSetTo) {
+  App().display.size = {2520, 1080};
+  for (const float yaw : {0.0f, 180.0f}) {
+    for (const auto edge : {AnchorSpriteToScreen::Edge::kLeft, AnchorSpriteToScreen::Edge::kRight}) {
+      Object& eye = Scenes().CreateObject("Camera");
+      eye.SetRotation(Euler(0, yaw, 0));
+      eye.SetTag("MainCamera");
+      const Camera& camera = eye.Add<Camera>();
+      Object& room = Scenes().CreateObject("Room");
+      Object& rack = AddModel(room, "garage_rack");
+      rack.SetPosition(eye.Rotation() * Vec3(0, 0, 12));
+      rack.Add<AnchorSpriteToScreen>().edge = edge;
+      run.Frames(2);
+
+      const bool left = edge == AnchorSpriteToScreen::Edge::kLeft;
+      const Bounds bounds = rack.Get<MeshRenderer>()->WorldBounds();
+      const float edgeX = camera.ViewportToWorldPoint({left ? 0 : 1, 0.5f, 12}).x;
+      const float gap = std::min(std::abs(bounds.min.x - edgeX), std::abs(bounds.max.x - edgeX));
+      EXPECT_NEAR(gap, 0.1f, 0.05f) << yaw;
+      const float across = camera.WorldToViewportPoint(bounds.Center()).x;
+      EXPECT_TRUE(left ? across > 0 && across < 0.5f : across > 0.5f && across < 1) << yaw << " " << across;
+      eye.Destroy();
+      room.Destroy();
+      run.Frames(1);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "forklift/gestures/touch_relays.h"
 #include "menu/display/forklift_rotator.h"
 #include "menu/widgets/button_effects.h"
+#include "menu/widgets/screen_fit.h"
 #include "player/items.h"
 
 // The camera looks along -z, so +x is on the left of the screen.
@@ -119,6 +120,10 @@ Object& BuildGarage(mainMenuManager& menu) {
   menu.context.screens.view._enviroRoot = garage;
 
   AddModel(garage, "garage").Add<StaticBatch>();
+  // The shelves by the door keep to the right of the picture, however wide the screen.
+  Object& rack = AddModel(garage, "garage_rack");
+  rack.SetLocalPosition({-6.6f, 0, -5.7f});
+  rack.Add<AnchorSpriteToScreen>().edge = AnchorSpriteToScreen::Edge::kRight;
   const Lighting light = Lighting::Studio();
   garage.AddChild("Sun", Vec3(0), LookRotation(light.direction)).Add<Sun>().light = light;
   AddCamera(garage, menu.display.view);

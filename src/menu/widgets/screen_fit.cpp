@@ -1,6 +1,5 @@
 #include "menu/widgets/screen_fit.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 
 namespace hn {
@@ -60,6 +59,23 @@ void iPadUICorrections::SetClipHeights(bool fixed) const {
     }
     object.SetLocalPosition(position);
   }
+}
+
+void AnchorSpriteToScreen::OnFirstFrame() {
+  _renderer = Owner().Get<MeshRenderer>();
+  edge == Edge::kLeft ? AnchorToLeft() : AnchorToRight();
+}
+
+void AnchorSpriteToScreen::Anchor(float viewportX, float direction) {
+  const Camera* eye = camera ? camera.Get() : Camera::Main();
+  if (!eye || !_renderer) return;
+  Vec3 position = Owner().Position();
+  const float depth = std::abs(position.z - eye->Owner().Position().z);
+  const float edgeX = eye->ViewportToWorldPoint({viewportX, 0.5f, depth}).x;
+  // Inwards is along the camera's right, which is world -x for a camera that looks along -z.
+  const float inwards = direction * ((eye->Owner().Rotation() * kRight).x < 0 ? -1.0f : 1.0f);
+  position.x = edgeX + (_renderer->WorldBounds().Size().x / 2 + margin) * inwards;
+  Owner().SetPosition(position);
 }
 
 }  // namespace hn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "menu/widgets/parts.h"
@@ -46,6 +48,27 @@ private:
   void SetClipHeights(bool fixed) const;
 
   std::vector<Shape> _madeShapes;
+};
+
+/// Keeps a picture in the room against the left or right edge of the screen, whatever the screen's shape.
+class AnchorSpriteToScreen : public Component {
+public:
+  enum class Edge { kLeft, kRight };
+
+  Edge edge = Edge::kLeft;
+  /// The main camera when unset.
+  Handle<Camera> camera;
+  /// World units between the edge and the picture.
+  float margin = 0.1f;
+
+  void OnFirstFrame() override;
+  void AnchorToLeft() { Anchor(0, 1); }
+  void AnchorToRight() { Anchor(1, -1); }
+
+private:
+  void Anchor(float viewportX, float direction);
+
+  Handle<MeshRenderer> _renderer;
 };
 
 }  // namespace hn
