@@ -237,7 +237,7 @@ TEST_F(MenuWidgetsTest, AnUpgradeBadgeLosesItsMaxedLookWhenTheTierFalls) {
 TEST_F(MenuWidgetsTest, ARewardTileKeepsNothingOfItsLastPrize) {
   UISprites::Init(TilePictures());
   shopItem* tile = nullptr;
-  Scenes().Build([&] { tile = &AddRewardTile(root, "Prize").Get<shopItem>(); });
+  Scenes().Build([&] { tile = &AddRewardTile(root, "Prize", shopItem::ItemType::Paint).Get<shopItem>(); });
   tile->ShowAsReward(RewardType::Paint, 9, Rarity::Epic);
   EXPECT_TRUE(tile->DoubleColorBg->Owner().IsActive());
 

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <map>
 
 #include "content/figures/figures.h"
+#include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/render/portrait.h"
 #include "engine/scene/application.h"
+#include "forklift/rules/paint_rules.h"
 #include "menu/widgets/picture_effects.h"
 #include "player/items.h"
+#include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
@@ -33,20 +37,46 @@ Handle<const Camera> AddThumbnailCamera() {
   return camera;
 }
 
-Picture Rendered(std::string model, Portrait portrait, Handle<const Camera> camera) {
-  portrait.subject = [model = std::move(model)] { return LoadModel(model).Meshes(); };
+Picture Rendered(Portrait portrait, Handle<const Camera> camera) {
   portrait.camera = camera;
   return Picture::Of(Texture::FromPortrait(kPixels, kPixels, std::move(portrait)));
+}
+
+/// The truck in the paint it wears on the turntable. A menu display keeps no colours of its own, so the groups that
+/// a paint leaves alone show the palette's first point, as they do there.
+std::vector<PlacedMesh> PaintedForklift(const Model& model, int paint) {
+  const PaintPoints points = PointsOfPaint(paint, {});
+  std::map<const Mesh*, Vec2> coats;
+  for (const Model::Node& node : model.nodes) {
+    for (int group = 0; group < kPaintGroups; ++group) {
+      if (node.name != fmt::format("Paint{}", group + 1)) continue;
+      for (const Model::Surface& surface : node.surfaces) coats[surface.mesh.get()] = points[group];
+    }
+  }
+  std::vector<PlacedMesh> meshes = model.Meshes();
+  for (PlacedMesh& part : meshes) {
+    const auto coat = coats.find(part.mesh.get());
+    if (coat == coats.end()) continue;
+    auto painted = std::make_shared<Mesh>(*part.mesh);
+    painted->FillUvs(coat->second);
+    part.mesh = std::move(painted);
+  }
+  return meshes;
 }
 
 // From the waist up, and all to one scale, so that faces line up across the shop.
 Picture OperatorPicture(int id, Handle<const Camera> camera) {
   const Bounds bust{{-0.3f, 0.9f, 0}, {0.3f, 2.06f, 0}};
-  return Rendered(OperatorModel(id), {.yaw = 20, .pitch = 5, .frame = bust, .margin = 0}, camera);
+  const auto subject = [model = OperatorModel(id)] { return LoadModel(model).Meshes(); };
+  return Rendered({.subject = subject, .yaw = 20, .pitch = 5, .frame = bust, .margin = 0}, camera);
 }
 
+// The paint is the save's when the picture is first shown, which is what the turntable shows for that truck.
 Picture ForkliftPicture(int id, Handle<const Camera> camera) {
-  return Rendered(fmt::format("forklift_{}", id), {.yaw = 56, .pitch = 17, .margin = 0.03f}, camera);
+  const auto subject = [id] {
+    return PaintedForklift(LoadModel(fmt::format("forklift_{}", id)), Player().items.GetForkliftPaint(id));
+  };
+  return Rendered({.subject = subject, .yaw = 56, .pitch = 17, .margin = 0.03f}, camera);
 }
 
 struct TileLibrary {

@@ -26,11 +26,13 @@ void AddPrize(Node layer, LootBox::View& view) {
   Glow(panel, theme::kYellow.WithAlpha(0.6f), 800).At(0, 60);
   AddSparks(panel, 36, 760, 0.25f).At(0, 60);
   view._RandomRewardPanel = panel;
-  const auto tile = [&](const char* name) { return AddRewardTile(panel, name).At(0, 60).PopIn(0.15f).Hidden(); };
-  view._rewardShopItemView_Operator = tile("RewardOperator");
-  view._rewardShopItemView_Forklift = tile("RewardForklift");
-  view._rewardShopItemView_Paint = tile("RewardPaint");
-  view._rewardShopItemView_Decal = tile("RewardDecal");
+  const auto tile = [&](const char* name, shopItem::ItemType type) {
+    return AddRewardTile(panel, name, type).At(0, 60).PopIn(0.15f).Hidden();
+  };
+  view._rewardShopItemView_Operator = tile("RewardOperator", shopItem::ItemType::Operator);
+  view._rewardShopItemView_Forklift = tile("RewardForklift", shopItem::ItemType::Forklift);
+  view._rewardShopItemView_Paint = tile("RewardPaint", shopItem::ItemType::Paint);
+  view._rewardShopItemView_Decal = tile("RewardDecal", shopItem::ItemType::Decal);
 
   Node cash = Group(panel, "CashReward").Size(600).At(0, 60).PopIn(0.15f).Hidden();
   Node images = Group(cash, "Images").Size(460).At(0, 60);

@@ -10,21 +10,38 @@ constexpr float kInset = 8;
 constexpr float kCaptionHeight = 96;
 constexpr Shape kWindowShape{.radius = 22, .shade = 0.35f};
 
-/// The card, with the item on a window of its rarity's colour.
-shopItem& AddFace(Node card) {
+/// Paint poured over the window in the paint's colours, with the shine of a wet coat. It shows in every state, so a
+/// locked paint is seen under its lock.
+void AddSwatch(Node card, shopItem& item) {
+  const auto layer = [&](std::string name, const char* file) {
+    return kit::Image(card, std::move(name), Picture::File(file), Sprite::Fit::kStretch)
+        .Radius(kWindowShape.radius)
+        .Fill(kInset, kInset, kInset, kCaptionHeight);
+  };
+  kit::Surface(card, "Window", theme::kSlate, kWindowShape).Fill(kInset, kInset, kInset, kCaptionHeight);
+  item._backgroundSprite.push_back(layer("Coat", "art/shop/paint_swatch.png"));
+  Node second = layer("SecondColour", "art/shop/paint_swatch.png").Hidden();
+  second.Get<Sprite>().fillAmount = 0.5f;
+  second.Get<Sprite>().fill = Sprite::Fill::kLeftward;
+  item.DoubleColorBg = second;
+  layer("Shine", "art/shop/paint_gloss.png");
+}
+
+/// The card, with the item on a window of its rarity's colour, or under a coat of the paint.
+shopItem& AddFace(Node card, shopItem::ItemType type) {
   shopItem& item = card->Add<shopItem>();
+  item.Type = type;
   item._paintDatabase = &PaintDatabase::Standard();
   item.rarityBackgroundColors = theme::kRarities;
   std::ranges::transform(theme::kRarities, item.rarityLabelColors.begin(),
                          [](Color color) { return Lerp(color, kWhite, 0.35f); });
 
+  if (type == shopItem::ItemType::Paint) AddSwatch(card, item);
   Node owned = kit::Group(card, "Owned").Fill(kInset, kInset, kInset, kCaptionHeight);
   item._purchasedState = owned;
-  item._backgroundSprite.push_back(kit::Surface(owned, "Background", theme::kSlate, kWindowShape));
-  Node second = kit::Surface(owned, "SecondColour", kWhite, kWindowShape).Hidden();
-  second.Get<Sprite>().fillAmount = 0.5f;
-  second.Get<Sprite>().fill = Sprite::Fill::kLeftward;
-  item.DoubleColorBg = second;
+  if (type != shopItem::ItemType::Paint) {
+    item._backgroundSprite.push_back(kit::Surface(owned, "Background", theme::kSlate, kWindowShape));
+  }
   item.ItemImages.push_back(kit::Image(owned, "Picture").Fill(4));
 
   item._nameLabel = kit::Text(card, "", theme::kCaption).Named("Name").Size(0, 48).FillX(12, 12).At(kBottom, 0, 44);
@@ -36,12 +53,17 @@ shopItem& AddFace(Node card) {
 void AddLockedLook(Node card, shopItem& item) {
   Node locked = kit::Group(card, "Locked").Fill(kInset, kInset, kInset, kCaptionHeight);
   item._lockedState = locked;
-  Node background = kit::Surface(locked, "Background", theme::kSlate, kWindowShape).Alpha(0.45f);
   if (item.Type == shopItem::ItemType::Paint) {
-    item._lockedPaintBackgroundSprite = background;
-  } else {
-    item._backgroundSprite.push_back(background);
+    // The coat stays in sight, dimmed, and the lock sits on a disc of the rarity's colour.
+    kit::Surface(locked, "Shade", theme::kInk.WithAlpha(0.35f), kWindowShape);
+    item._lockedPaintBackgroundSprite =
+        kit::Surface(locked, "Disc", theme::kSlate, {.radius = theme::kRound, .shade = 0.25f, .shadow = 12})
+            .Size(112)
+            .Border(kWhite, 4);
+    kit::Icon(locked, "lock", 64);
+    return;
   }
+  item._backgroundSprite.push_back(kit::Surface(locked, "Background", theme::kSlate, kWindowShape).Alpha(0.45f));
   item.ItemImages.push_back(kit::Image(locked, "Silhouette").Fill(4).Tint(theme::kInk.WithAlpha(0.8f)));
   kit::Icon(locked, "lock", 72);
 }
@@ -75,9 +97,8 @@ void AddMarks(Node card, shopItem& item) {
 
 Node AddItemTile(Node parent, shopItem::ItemType type, int localId, Rarity rarity) {
   Node card = kit::CardButton(parent, std::to_string(localId), kItemTileSize);
-  shopItem& item = AddFace(card);
+  shopItem& item = AddFace(card, type);
   item._itemID = localId;
-  item.Type = type;
   item.Rarity = shopItem::MapRarity(rarity);
   item._BuyForLetters = type == shopItem::ItemType::Decal;
   AddLockedLook(card, item);
@@ -87,11 +108,11 @@ Node AddItemTile(Node parent, shopItem::ItemType type, int localId, Rarity rarit
   return card;
 }
 
-Node AddRewardTile(Node parent, std::string name) {
+Node AddRewardTile(Node parent, std::string name, shopItem::ItemType type) {
   Node holder = kit::Group(parent, std::move(name)).Size(kItemTileSize.x * 1.6f, kItemTileSize.y * 1.6f);
   Node card = kit::Card(holder, "Tile").Size(kItemTileSize.x, kItemTileSize.y);
   card->SetLocalScale(Vec3(1.6f));
-  AddFace(card)._isReward = true;
+  AddFace(card, type)._isReward = true;
   return holder;
 }
 
