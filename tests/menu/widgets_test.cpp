@@ -170,7 +170,7 @@ TEST(ThumbnailOutlineTest, TheTilePicturesAreOutlinedAsTheirCamerasComponentSays
   UISprites::Init(TilePictures());
   auto& outline = *Scenes().Find("ThumbnailCamera")->Get<ThumbnailOutline>();
   outline.outlineColor = {0, 1, 0};
-  const Image picture = renderer.ReadTexture(UISprites::Get("Forklift_0").texture);
+  const Image picture = renderer.ReadTexture(UISprites::Get("Forklift_0_0").texture);
   const auto count = [&](auto test) { return std::ranges::count_if(picture.pixels, test); };
   EXPECT_GT(count([](Rgba8 pixel) { return pixel == Rgba8{0, 255, 0, 255}; }), 500);
   EXPECT_GT(count([](Rgba8 pixel) { return pixel.a == 0; }), 10'000);
@@ -243,7 +243,7 @@ TEST_F(MenuWidgetsTest, ARewardTileKeepsNothingOfItsLastPrize) {
 
   tile->ShowAsReward(RewardType::Forklift, 3, static_cast<Rarity>(5));
   EXPECT_FALSE(tile->DoubleColorBg->Owner().IsActive());
-  EXPECT_EQ(tile->ItemImages[0]->picture, UISprites::Get("Forklift_3"));
+  EXPECT_EQ(tile->ItemImages[0]->picture, UISprites::Get("Forklift_3_0"));
   EXPECT_EQ(tile->_rarityLabel->Text(), Localize("CommonLabel"));
 
   tile->ShowAsReward(RewardType::Paint, 0, Rarity::Rare);

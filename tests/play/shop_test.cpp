@@ -2,6 +2,8 @@
 #include "content/figures/figures.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "hud/ui_sprites.h"
+#include "menu/widgets/shop_item.h"
 #include "services/platform_service.h"
 #include "support/shop_play_test.h"
 
@@ -22,6 +24,16 @@ TEST_F(ShopTest, WhatIsBoughtChosenAndUpgradedIsOnTheTruckAndInThePay) {
   Taps({"Categories/3", "Decals/2", "Button_Buy", "Button_Choose"});
   EXPECT_TRUE(Says("3/51"));
   EXPECT_FALSE(Shows("Button_Choose") || Shows("Button_Buy"));
+  Taps({"Categories/1"});
+  const auto shown = [](int forklift) {
+    const auto isTile = [&](const shopItem* tile) {
+      return tile->Type == shopItem::ItemType::Forklift && tile->_itemID == forklift && !tile->_isReward;
+    };
+    const auto tiles = Scenes().FindComponents<shopItem>();
+    return (*std::ranges::find_if(tiles, isTile))->ItemImages[0]->picture;
+  };
+  EXPECT_EQ(shown(8), UISprites::Get("Forklift_8_1")) << "the card shows the new paint";
+  EXPECT_EQ(shown(2), UISprites::Get("Forklift_2_0"));
   const int left = 100'000 - 2500 - 1500 - 1800 - 12'000 - 22'000 - 1500;
   EXPECT_EQ(Cash(), left);
   EXPECT_EQ(Player().wallet.playerLetters, 0);

@@ -13,7 +13,6 @@
 #include "forklift/rules/paint_rules.h"
 #include "menu/widgets/picture_effects.h"
 #include "player/items.h"
-#include "player/player_data_manager.h"
 
 namespace hn {
 namespace {
@@ -71,23 +70,26 @@ Picture OperatorPicture(int id, Handle<const Camera> camera) {
   return Rendered({.subject = subject, .yaw = 20, .pitch = 5, .frame = bust, .margin = 0}, camera);
 }
 
-// The paint is the save's when the picture is first shown, which is what the turntable shows for that truck.
-Picture ForkliftPicture(int id, Handle<const Camera> camera) {
-  const auto subject = [id] {
-    return PaintedForklift(LoadModel(fmt::format("forklift_{}", id)), Player().items.GetForkliftPaint(id));
-  };
+Picture ForkliftPicture(int id, int paint, Handle<const Camera> camera) {
+  const auto subject = [id, paint] { return PaintedForklift(LoadModel(fmt::format("forklift_{}", id)), paint); };
   return Rendered({.subject = subject, .yaw = 56, .pitch = 17, .margin = 0.03f}, camera);
 }
 
 struct TileLibrary {
   TileLibrary() {
-    Add("Operator", kOperatorModels, [this](int id) { return OperatorPicture(id, camera); });
-    Add("Forklift", kForklifts.count, [this](int id) { return ForkliftPicture(id, camera); });
-    Add("Decal", kDecals.count, [](int id) { return Picture::File(fmt::format("art/decals/{}.png", id)); });
+    Add("Operator", kOperatorModels, "", [this](int id) { return OperatorPicture(id, camera); });
+    // One in each paint, so that a card shows the truck as it was last painted; only those shown are rendered.
+    for (int paint = 0; paint < kPaints.count; ++paint) {
+      Add("Forklift", kForklifts.count, fmt::format("_{}", paint),
+          [this, paint](int id) { return ForkliftPicture(id, paint, camera); });
+    }
+    Add("Decal", kDecals.count, "", [](int id) { return Picture::File(fmt::format("art/decals/{}.png", id)); });
   }
 
-  void Add(std::string_view stem, int count, const std::function<Picture(int)>& picture) {
-    for (int id = 0; id < count; ++id) library->sprites.push_back({fmt::format("{}_{}", stem, id), picture(id)});
+  void Add(std::string_view stem, int count, std::string_view suffix, const std::function<Picture(int)>& picture) {
+    for (int id = 0; id < count; ++id) {
+      library->sprites.push_back({fmt::format("{}_{}{}", stem, id, suffix), picture(id)});
+    }
   }
 
   Handle<const Camera> camera = AddThumbnailCamera();

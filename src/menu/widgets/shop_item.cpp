@@ -1,5 +1,7 @@
 #include "menu/widgets/shop_item.h"
 
+#include <fmt/format.h>
+
 #include "core/texts.h"
 #include "engine/ui/localization.h"
 #include "hud/ui_sprites.h"
@@ -24,7 +26,12 @@ shopItem::ItemRarity shopItem::MapRarity(hn::Rarity rarity) {
 }
 
 void shopItem::OnEnable() {
-  if (!_isReward && _lastLanguage != CurrentLanguage()) InitVisuals();
+  if (!_isReward && (_lastLanguage != CurrentLanguage() || _shownPaint != ForkliftPaint())) InitVisuals();
+}
+
+std::optional<int> shopItem::ForkliftPaint() const {
+  if (Type != ItemType::Forklift) return std::nullopt;
+  return Player().items.GetForkliftPaint(_itemID);
 }
 
 void shopItem::InitVisuals() { ShowItem(Type == ItemType::Paint ? std::to_string(_itemID) : Owner().Name()); }
@@ -47,7 +54,10 @@ void shopItem::ShowAsReward(RewardType type, int localId, hn::Rarity rarity) {
 void shopItem::ShowItem(const std::string& number) {
   const int kind = static_cast<int>(Type);
   if (_nameLabel) _nameLabel->SetText(Localize(kNameKeyStems[kind] + number + "NameLabel"));
-  const Picture picture = Type == ItemType::Paint ? Picture() : UISprites::Get(kSpriteStems[kind] + number);
+  // A forklift is shown in the paint it wears on the turntable.
+  _shownPaint = ForkliftPaint();
+  const std::string paint = _shownPaint ? fmt::format("_{}", *_shownPaint) : "";
+  const Picture picture = Type == ItemType::Paint ? Picture() : UISprites::Get(kSpriteStems[kind] + number + paint);
   for (const auto& image : ItemImages) image->picture = picture;
   if (DoubleColorBg) DoubleColorBg->Owner().SetActive(false);
   if (Type == ItemType::Paint) ShowPaint();

@@ -96,8 +96,12 @@ private:
   void ShowPaint() const;
   void ShowAffordable(bool affordable) const;
 
+  /// The paint of a forklift's truck, which its picture shows.
+  std::optional<int> ForkliftPaint() const;
+
   /// The language that the texts were made in; none before they are.
   std::optional<int> _lastLanguage;
+  std::optional<int> _shownPaint;
 };
 
 }  // namespace hn
