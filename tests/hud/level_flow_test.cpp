@@ -52,7 +52,7 @@ TEST_F(LevelFlowTest, TheStartPopupListsChallengesWhereverALevelManagerWordsThem
 
 TEST_F(LevelFlowTest, TheTutorialsPauseShowsTheLogoInPlaceOfADescription) {
   Enter("tutorial");
-  Play("wait 1; tap Button_SoundOn; wait 1; tap Button_UseButtons; wait 1; tap Button_Pause");
+  Play("wait 1; tap Button_UseButtons; wait 1; tap Button_SoundOn; wait 1; tap Button_Pause");
   const LevelBriefing& pause = Hud().pause.view.briefing;
   EXPECT_TRUE(pause.logo->IsActive());
   EXPECT_FALSE(pause.descriptionContainer->IsActive());

@@ -23,7 +23,7 @@ std::vector<std::string> EventsIn(const log::Capture& log) {
 TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubleCash) {
   const log::Capture log;
   driver.Launch();
-  TapWhenShown("Button_SoundOn");
+  TapWhenShown("Button_UseWheel");
   Play("autopilot");
   TapWhenShown("Button_Continue");
   Await("Button_Start");
@@ -62,8 +62,8 @@ TEST_F(FirstDayTest, FromAnEmptyFolderThroughTheTutorialToThreeStarsLootAndDoubl
 
 TEST_F(FirstDayTest, TheCuesOnTheWayOpenTheGuidesNotesAndCloseThemAgain) {
   Enter("tutorial");
-  TapWhenShown("Button_SoundOn");
   TapWhenShown("Button_UseButtons");
+  TapWhenShown("Button_SoundOn");
   Await("Pedal_Forward");
   const TutorialGuide& guide = Hud().tutorial.guide;
   const auto shown = [&](const char* key) {

@@ -283,8 +283,8 @@ TEST_F(LevelControlsTest, TheViewsGoRoundAndTheForksCameraIsRemembered) {
 
 TEST_F(LevelControlsTest, TheTutorialsChoiceOfButtonsShowsThemAndKeepsTheForksBack) {
   Enter("tutorial");
-  TapWhenShown("Button_SoundOn");
   TapWhenShown("Button_UseButtons");
+  TapWhenShown("Button_SoundOn");
   Await("Button_Left");
   EXPECT_FALSE(Shows("SteeringWheel"));
   EXPECT_FALSE(Shows("Button_ForksUp"));

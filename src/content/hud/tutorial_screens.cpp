@@ -31,13 +31,8 @@ void GotIt(Node answers, Tutorial& tutorial) {
 
 /// What the guide says himself, in his window; by pop-up id from 0.
 void AddDialogues(Node window, ManagerTalking& talking, Tutorial& tutorial) {
-  Node sound = SpeechPlate(window, talking, "Tutorial_Welcome", {1000, 400});
-  SecondaryButton(sound, "Button_SoundOff", "Tutorial_SoundOff", "volume-off")
-      .OnClick(Call(tutorial, &Tutorial::DisableSoundAndMusic));
-  MainButton(sound, "Button_SoundOn", "Tutorial_SoundOn", "volume-high")
-      .OnClick(Call(tutorial, &Tutorial::EnableSoundAndMusic));
-
-  Node schemes = SpeechPlate(window, talking, "Tutorial_Controls", {1060, 440});
+  // The welcome asks how to steer, since closing it is what puts the chosen controls on the screen.
+  Node schemes = SpeechPlate(window, talking, "Tutorial_Welcome", {1060, 440});
   const auto scheme = [&](const char* name, const char* label, const char* icon, void (Tutorial::*choose)()) {
     return MainButton(schemes, name, label, icon).Size(300, 120).OnClick(Call(tutorial, choose));
   };
@@ -47,6 +42,12 @@ void AddDialogues(Node window, ManagerTalking& talking, Tutorial& tutorial) {
       scheme("Button_UseGamepad", "GamepadLabel", "gamepad-variant", &Tutorial::SetControlsToGamepad)
           .FocusFirst()
           .Hidden();
+
+  Node sound = SpeechPlate(window, talking, "Tutorial_Controls", {1000, 400});
+  SecondaryButton(sound, "Button_SoundOff", "Tutorial_SoundOff", "volume-off")
+      .OnClick(Call(tutorial, &Tutorial::DisableSoundAndMusic));
+  MainButton(sound, "Button_SoundOn", "Tutorial_SoundOn", "volume-high")
+      .OnClick(Call(tutorial, &Tutorial::EnableSoundAndMusic));
 
   // Narrow, so that the truck and the pallet ahead of it stay in sight, and the fork buttons beside the guide.
   GotIt(SpeechPlate(window, talking, "Tutorial_Lift", {720, 660}), tutorial);

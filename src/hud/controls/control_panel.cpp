@@ -21,6 +21,12 @@ void RestartScaleTweens(Object& panel) {
 void ControlPanel::ShowScheme(ControlScheme scheme) {
   _scheme = scheme;
   _steering = scheme == ControlScheme::Buttons ? SteeringControl::Arrows : SteeringControl::Wheel;
+  _gamepadIcons = scheme == ControlScheme::Gamepad;
+  Refresh();
+}
+
+void ControlPanel::ShowGamepadIcons(bool shown) {
+  _gamepadIcons = shown;
   Refresh();
 }
 
@@ -45,7 +51,7 @@ void ControlPanel::Refresh() {
   SetActiveSafe(view.steeringSlider, steers && _steering == SteeringControl::Slider);
   SetActiveSafe(view.steeringChoiceButton, steers);
   view.reachTruckButtons->SetActive(onScreen && _level.DrivesReachTruck() && !_disabled[CTRL_FORK_UPDOWN]);
-  SetActiveSafe(view.AllGamepadIcons, !onScreen);
+  SetActiveSafe(view.AllGamepadIcons, _gamepadIcons);
 }
 
 void ControlPanel::EnableControls(std::initializer_list<ControlGroup> groups) {

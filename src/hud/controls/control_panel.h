@@ -53,6 +53,8 @@ public:
   void ShowScheme(ControlScheme scheme);
   /// Another steering control on the screen, the scheme otherwise as it is.
   void ShowSteering(SteeringControl steering);
+  /// The gamepad's icons, which a scheme otherwise shows with the gamepad only.
+  void ShowGamepadIcons(bool shown);
 
   /// An enabled group fades in. Nothing shows in the gamepad scheme.
   void EnableControls(std::initializer_list<ControlGroup> groups);
@@ -79,6 +81,7 @@ private:
   const ActiveLevel& _level;
   ControlScheme _scheme = ControlScheme::Wheel;
   SteeringControl _steering = SteeringControl::Wheel;
+  bool _gamepadIcons = false;
   std::array<bool, CTRL_LIGHTS + 1> _disabled{};
   Handle<Object> _flashed;
   RoutineHandle _flash;

@@ -44,10 +44,14 @@ void ControlSchemes::Apply(ControlScheme scheme) {
   SetWheelSteering();
 }
 
-void ControlSchemes::Choose(ControlScheme scheme) {
+void ControlSchemes::Store(ControlScheme scheme) {
   _steeringWheelControl = scheme == ControlScheme::Wheel;
   _buttonControl = scheme == ControlScheme::Buttons;
   SetSetting(SETTING_CONTROLS_MODE, static_cast<int>(scheme));
+}
+
+void ControlSchemes::Choose(ControlScheme scheme) {
+  Store(scheme);
   _panel.ShowScheme(scheme);
 }
 
@@ -58,7 +62,14 @@ void ControlSchemes::SetWheelSteering() {
 
 void ControlSchemes::SetGamepadSteering() {
   Choose(ControlScheme::Gamepad);
+  if (steeringHint) steeringHint->SetActive(false);
   _usingJoystickControls = true;
+}
+
+void ControlSchemes::ShowStoredSchemeIcons() {
+  const bool gamepad = Stored() == ControlScheme::Gamepad;
+  _panel.ShowGamepadIcons(gamepad);
+  if (gamepad && steeringHint) steeringHint->SetActive(false);
 }
 
 void ControlSchemes::SetSliderSteering() {

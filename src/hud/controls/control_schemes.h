@@ -16,6 +16,8 @@ public:
   bool _buttonControl = false;
   /// The gamepad is read. It outlasts the gamepad scheme until the settings are closed, so that they stay usable.
   bool _usingJoystickControls = false;
+  /// The tutorial's pointer at the on-screen steering, which goes with the gamepad scheme; unset elsewhere.
+  Handle<Object> steeringHint;
 
   ControlSchemes(const ActiveLevel& level, ControlPanel& panel) : _level(level), _panel(panel) {}
 
@@ -29,8 +31,12 @@ public:
   void SetWheelSteering();
   void SetButtonsSteering() { Choose(ControlScheme::Buttons); }
   void SetGamepadSteering();
+  /// The gamepad's icons with the stored gamepad scheme only, and the steering hint gone with it.
+  void ShowStoredSchemeIcons();
   /// Neither the wheel nor the arrows: the slider steers, with the arrows' turning. Stored as the wheel.
   void SetSliderSteering();
+  /// The scheme's flags and setting, with no change to the controls until a scheme is next applied.
+  void Store(ControlScheme scheme);
   void StopReadingUnchosenGamepad();
   /// For as long as the chosen gamepad is unplugged, the wheel stands in for it.
   void FollowGamepadConnection();

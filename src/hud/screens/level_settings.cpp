@@ -47,6 +47,7 @@ void LevelSettings::UpdateSoundAndMusicVolumeButtons() const {
 
 void LevelSettings::UpdateSteeringButtons() const {
   view._currentControlsLabel->SetKey(SchemeKey(ControlSchemes::Stored()));
+  _schemes.ShowStoredSchemeIcons();
   view._currentSensitivityLabel->SetText(fmt::format("{}°", ControlSchemes::StoredWheelRange()));
 }
 

@@ -35,8 +35,10 @@ Tutorial::Tutorial(Component& host, const ActiveLevel& level, LevelAnalytics& an
 }
 
 void Tutorial::SetUp() {
+  _schemes.steeringHint = _steeringPopupOnHUD;
   if (Input().IsGamepadConnected()) {
     GamepadControlsIconInTutorial->SetActive(true);
+    _panel.ShowGamepadIcons(true);
     _steeringPopupOnHUD->SetActive(false);
   }
   _level.ShowLearnerDecal();
@@ -103,9 +105,9 @@ void Tutorial::ChooseSound(bool enabled) {
   HidePopup();
 }
 
-void Tutorial::ChooseScheme(void (ControlSchemes::*choose)()) {
-  (_schemes.*choose)();
-  _schemes.StopReadingUnchosenGamepad();
+void Tutorial::ChooseScheme(ControlScheme scheme) {
+  // Only the gamepad changes the controls at once; the others show when the scheme is next applied.
+  scheme == ControlScheme::Gamepad ? _schemes.SetGamepadSteering() : _schemes.Store(scheme);
   HidePopup();
 }
 

@@ -30,16 +30,16 @@ public:
   // Each makes its choice and closes the pop-up.
   void EnableSoundAndMusic() { ChooseSound(true); }
   void DisableSoundAndMusic() { ChooseSound(false); }
-  void SetControlsToWheel() { ChooseScheme(&ControlSchemes::SetWheelSteering); }
-  void SetControlsToButtons() { ChooseScheme(&ControlSchemes::SetButtonsSteering); }
-  void SetControlsToGamepad() { ChooseScheme(&ControlSchemes::SetGamepadSteering); }
+  void SetControlsToWheel() { ChooseScheme(ControlScheme::Wheel); }
+  void SetControlsToButtons() { ChooseScheme(ControlScheme::Buttons); }
+  void SetControlsToGamepad() { ChooseScheme(ControlScheme::Gamepad); }
 
 private:
   void ScheduleFirstTutorialPopup();
   Routine ShowFirstTutorialPopupRoutine();
   bool ValidateTutorialWelcomeRefs() const;
   void ChooseSound(bool enabled);
-  void ChooseScheme(void (ControlSchemes::*choose)());
+  void ChooseScheme(ControlScheme scheme);
   void ShowTutorialDrivingControls();
   void ReturnTutorialToHudState();
 

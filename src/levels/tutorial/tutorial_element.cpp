@@ -2,13 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "levels/level_hud.h"
-#include "levels/tags.h"
 
 namespace hn {
 
-void tutorialElement::OnTriggerEnter(Object& other) {
-  // The magnet reaches metres ahead of the forklift, and nothing else in the tutorial moves by itself.
-  if (!tags::IsForklift(other)) return;
+void tutorialElement::OnTriggerEnter(Object&) {
   LevelHud* hud = LevelHud::Find();
   if (_tutorialID == kEnd) return hud->AdBeforeSummary(false);
 

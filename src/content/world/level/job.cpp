@@ -90,6 +90,9 @@ void AddFixedFinds(Site& site) {
     AddPiece(site.scenery, "paint_bay", place->position);
 }
 
+/// A tutorial's volumes answer whatever enters them, so they stand clear of the floor and of the pallets on it.
+constexpr float kAboveTheFloor = 0.25f;
+
 /// Without a `$` the forklift parks where it started.
 Object& AddParking(Site& site) {
   const std::vector<const Placement*> marked = site.layout.With(Role::Parking);
@@ -100,7 +103,7 @@ Object& AddParking(Site& site) {
   finish.SetActive(false);
   finish.Add<Animator>("beacon");
   if (site.level.mode == LevelMode::Tutorial) {
-    AddBox(finish, {0.8f, 2, 0.8f}, Vec3(0), ColliderKind::Trigger);
+    AddBox(finish, {0.8f, 2, 0.8f}, kUp * kAboveTheFloor, ColliderKind::Trigger);
     finish.Add<tutorialElement>()._tutorialID = tutorialElement::kEnd;
   } else {
     AddBox(finish, {1.2f, 2, 1.8f}, Vec3(0), ColliderKind::Trigger);
@@ -112,7 +115,7 @@ Object& AddParking(Site& site) {
 void AddCues(Site& site) {
   for (const Cue& cue : site.level.cues) {
     Object& volume = site.props.AddChild("TutorialCue", (cue.from + cue.to) / 2.0f);
-    AddBox(volume, glm::abs(cue.to - cue.from) + Vec3(kCellSize), Vec3(0), ColliderKind::Trigger);
+    AddBox(volume, glm::abs(cue.to - cue.from) + Vec3(kCellSize), kUp * kAboveTheFloor, ColliderKind::Trigger);
     volume.Add<tutorialElement>()._tutorialID = cue.id;
   }
 }
