@@ -79,11 +79,13 @@ TEST_F(ShopTest, BuyingGoesByTheBalanceAndNotByTheButtonsLook) {
   Taps({"Button_Buy"});
   EXPECT_EQ(UnlockValue(kOperators, 1), kItemUnlocked);
 
-  // That has opened the offers; their cash leads back to the same tile.
+  // That has opened the offers; their cash leads back to the shop's operators, with nothing selected.
   AwaitAd();
   Taps({"Button_GetCash"});
   TapWhenShown("Button_CollectAdReward");
-  TapWhenShown("Button_Buy");
+  Await("Operators/1");
+  EXPECT_FALSE(Shows("Button_Buy"));
+  Taps({"Operators/1", "Button_Buy"});
   EXPECT_EQ(UnlockValue(kOperators, 1), kItemBought);
   EXPECT_EQ(Cash(), 9999);
 

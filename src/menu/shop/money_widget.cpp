@@ -1,5 +1,7 @@
 #include "menu/shop/money_widget.h"
 
+#include <utility>
+
 #include "player/player_data_manager.h"
 
 namespace hn {
@@ -19,7 +21,7 @@ void MoneyWidget::OpenBuyMoneyWidget() {
 }
 
 void MoneyWidget::CloseBuyMoneyWidget() {
-  if (_shopWasActive) {
+  if (std::exchange(_shopWasActive, false)) {
     _shop.Reopen();
   } else {
     _home.Home(true);

@@ -48,16 +48,6 @@ void ShopMenu::ShopScreen(ShopCategory category) {
   ShowShopCategory(category, true);
 }
 
-void ShopMenu::Reopen() {
-  shopItem* const selected = _si;
-  ShopScreen(_selectedCategory);
-  if (!selected) return;
-  _si = selected;
-  ShowSelection();
-  Shelf().view.scrollView->ResetPosition();
-  Shelf().ScrollToItem(*selected, kCurrentTileOffsetY);
-}
-
 void ShopMenu::SelectCategory(const Object& button) {
   PlayMenuClick();
   const ShopCategory category = shelves.at(NumberInName(button)).category;

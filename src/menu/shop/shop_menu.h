@@ -35,8 +35,8 @@ public:
 
   void ShopScreen(ShopCategory category);
   void ShopAndForkliftShopScreen() { ShopScreen(ShopCategory::Forklift); }
-  /// Opens where the player left it, with the same tile selected.
-  void Reopen();
+  /// Opens again on the category the player left, as it opens from the home screen.
+  void Reopen() { ShopScreen(_selectedCategory); }
   void SelectCategory(const Object& button);
 
   /// Tile taps, one for each kind of tile. Tapping the selected tile again changes nothing, except that a paint is
