@@ -10,7 +10,9 @@ namespace hn {
 namespace {
 
 constexpr Vec3 kCameraButtonHome{-275, -72, 0};
-constexpr Vec3 kCameraButtonAside{-720, -72, 0};
+/// From the window's top left corner to the camera button's middle, which stands beside it, below the banners that
+/// pass along the top.
+constexpr Vec3 kCameraButtonAside{-84, -50, 0};
 constexpr float kButtonsLinger = 2;
 constexpr float kButtonsFadeSeconds = 2;
 constexpr float kButtonsRestAlpha = 0.2f;
@@ -27,7 +29,7 @@ void ForksCameraWindow::Show(bool on) {
   SetActiveSafe(_cameraForks, on && !_forksCameraSetToRear);
   SetActiveSafe(Rear(), on && _forksCameraSetToRear);
   view._mirrorOverlay->Owner().SetActive(on);
-  view.cameraButton->SetLocalPosition(on ? kCameraButtonAside : kCameraButtonHome);
+  view.cameraButton->SetLocalPosition(kCameraButtonHome);
   Update();
 }
 
@@ -99,6 +101,11 @@ void ForksCameraWindow::Update() {
   const auto& window = camera->viewport;
   view._mirrorOverlay->size = Vec2(window.width, window.height) * screen;
   frame.SetLocalPosition(Vec3((Vec2(window.x + window.width / 2, window.y + window.height / 2) - 0.5f) * screen, 0));
+
+  // The button's group hangs from the top right corner of the screen, the window from its middle.
+  const Vec3 corner = frame.LocalPosition() + Vec3(-window.width, window.height, 0) * Vec3(screen, 0) / 2.0f;
+  const Vec3 group = Vec3(screen / 2.0f, 0) + view.cameraButton->Parent()->LocalPosition();
+  view.cameraButton->SetLocalPosition(corner + kCameraButtonAside - group);
 }
 
 }  // namespace hn
