@@ -66,7 +66,8 @@ void AddSteeringPointer(Node layer, ManagerTalking& talking, Tutorial& tutorial)
   talking._additionalElementsToShow.resize(talking._dialogues.size());
   talking._additionalElementsToShow[1] = pointers;
 
-  Node popup = Glass(pointers, "SteeringPopup").Size(360, 96).Radius(48).At(kBottomLeft, 70, 400);
+  // Between the steering below it and the button that chooses the steering above.
+  Node popup = Glass(pointers, "SteeringPopup").Size(360, 96).Radius(48).At(kBottomLeft, 70, 330);
   popup.Border(theme::kYellow, 4).Throb(1.04f);
   IconText(popup, Picture::Icon("arrow-down-bold"), "Tutorial_SteerHere", theme::kStrong, 260);
   tutorial._steeringPopupOnHUD = popup;
