@@ -281,6 +281,20 @@ TEST_F(LevelControlsTest, TheViewsGoRoundAndTheForksCameraIsRemembered) {
   EXPECT_FALSE(Truck()._forksCameraTransform->IsActive());
 }
 
+TEST_F(LevelControlsTest, WithAGamepadTheTutorialShowsItsIconsAndNeverPointsAtTheScreensSteering) {
+  driver.ConnectGamepad();
+  Enter("tutorial");
+  Await("Button_UseGamepad");
+  EXPECT_FALSE(Shows("SteeringPopup"));
+  EXPECT_TRUE(std::ranges::any_of(Hud().panel.view.AllGamepadIcons, [](const Handle<Object>& icon) {
+    return icon && icon->IsActiveInHierarchy();
+  })) << "every gamepad icon shows at the set-up";
+  TapWhenShown("Button_UseGamepad");
+  Await("Button_SoundOn");
+  EXPECT_FALSE(Shows("SteeringPopup")) << "the basic controls show no pointer at the screen's steering";
+  EXPECT_EQ(Setting(SETTING_CONTROLS_MODE), static_cast<int>(ControlScheme::Gamepad));
+}
+
 TEST_F(LevelControlsTest, TheTutorialsChoiceOfButtonsShowsThemAndKeepsTheForksBack) {
   Enter("tutorial");
   TapWhenShown("Button_UseButtons");
