@@ -95,8 +95,14 @@ Footprint Truck::FootprintWith(const Bounds& load) const {
 void Truck::Work() {
   // The pedals are tapped at full travel: a half-pressed one lowers the speed cap, and with it the steering lock.
   const float speed = Speed();
-  _driver.SetPad(Pad::RightTrigger, wantedSpeed > 0 && speed < wantedSpeed);
-  _driver.SetPad(Pad::LeftTrigger, wantedSpeed < 0 && speed > wantedSpeed);
+  const bool ahead = wantedSpeed > 0 && speed < wantedSpeed;
+  const bool back = wantedSpeed < 0 && speed > wantedSpeed;
+  // Letting go brakes hard enough to slide a load along the tines of the upgraded trucks, a little at every tap, so
+  // a load on the move is held to its speed by both pedals at once, which brake softer. A stop still lets go.
+  const bool eases = _load && !ahead && !back && speed * wantedSpeed > 0 && std::abs(speed) > kEasedBraking &&
+                     std::abs(speed - wantedSpeed) < kEasedBraking;
+  _driver.SetPad(Pad::RightTrigger, ahead || eases);
+  _driver.SetPad(Pad::LeftTrigger, back || eases);
 
   const ForkliftDrive& drive = _forklift->drive;
   float lock = drive.maxSteeringAngle;
