@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "forklift/physics_profile.h"
+#include "levels/delivery/paleta_dolna.h"
 
 namespace hn::autopilot {
 namespace {
@@ -97,9 +98,11 @@ void Truck::Work() {
   const float speed = Speed();
   const bool ahead = wantedSpeed > 0 && speed < wantedSpeed;
   const bool back = wantedSpeed < 0 && speed > wantedSpeed;
-  // Letting go brakes hard enough to slide a load along the tines of the upgraded trucks, a little at every tap, so
-  // a load on the move is held to its speed by both pedals at once, which brake softer. A stop still lets go.
-  const bool eases = _load && !ahead && !back && speed * wantedSpeed > 0 && std::abs(speed) > kEasedBraking &&
+  // Upgrades strengthen the brakes, and letting go then slides a pallet along the tines, a little at every tap. So an
+  // upgraded truck holds a pallet on the move to its speed with both pedals at once, which brake softer. A stop still
+  // lets go.
+  const bool eases = _load && _load->Get<paletaDolna>() && _forklift->stats._upgradeLevel > 0 && !ahead && !back &&
+                     speed * wantedSpeed > 0 && std::abs(speed) > kEasedBraking &&
                      std::abs(speed - wantedSpeed) < kEasedBraking;
   _driver.SetPad(Pad::RightTrigger, ahead || eases);
   _driver.SetPad(Pad::LeftTrigger, back || eases);
