@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kDockingSpeed = 1.0f;
 constexpr float kBackingSpeed = 1.3f;
+/// How much further in the forks go when a pallet does not come up with them.
+constexpr float kNudge = 0.2f;
 constexpr int kMostLineUps = 4;
 /// Seconds. About what a gap long enough to lift in a shuttle's path costs in waiting.
 constexpr float kInAShuttlesWay = 8;
@@ -80,14 +82,22 @@ void ForkWork::PickUp(Object& pallet) {
   Enter(dock, name);
 
   const float ground = truck.GetObject().Position().y;
-  truck.wantedLift = dock.lift + dock.liftOff;
   const paletaDolna& contact = *pallet.Get<paletaDolna>();
   const auto isUp = [&] { return contact.IsPicked() && pallet.Position().y > ground + dock.lift + 0.04f; };
-  // A loot pallet vanishes when it is lifted.
-  if (!_cab.WaitUntil([&] { return !pallet.IsActive() || (isUp() && truck.IsLiftAt(truck.wantedLift)); }, 4)) {
+  const auto lifts = [&] {
+    truck.wantedLift = dock.lift + dock.liftOff;
+    // A loot pallet vanishes when it is lifted.
+    return _cab.WaitUntil([&] { return !pallet.IsActive() || (isUp() && truck.IsLiftAt(truck.wantedLift)); }, 4);
+  };
+  if (!lifts()) {
+    // Short of the backrest the pallet is not held: down again, and a little further in.
     _cab.SetLift(dock.lift);
-    BackOut(dock.length);
-    throw Failure(fmt::format("{} does not come up with the forks", name));
+    Helm(_cab).DriveStraight(truck.GetPose().Ahead(kNudge), kDockingSpeed / 2);
+    if (!lifts()) {
+      _cab.SetLift(dock.lift);
+      BackOut(dock.length + kNudge);
+      throw Failure(fmt::format("{} does not come up with the forks", name));
+    }
   }
   if (pallet.IsActive()) truck.SetLoad(&pallet);
   // Off the floor it may be free as it is; off anything else it must first be drawn clear.

@@ -134,6 +134,8 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
   const Follower::Mark& here = ahead.front();
   for (const Mover& mover : _movers) {
     if (glm::distance(mover.position, here.pose.position) > 15) continue;
+    // A shuttle that stands against the truck is held there until the truck has left.
+    if (mover.shuttle && mover.IsStanding() && footprint.DistanceTo(here.pose, mover.position) < mover.radius) continue;
     // Waiting early for someone who does not stop may leave the truck in another's way.
     const float foresight = mover.IsTimed() ? kRecklessForesight : kForesight;
     const Vec2 velocity = mover.IsTimed() ? Vec2(0) : mover.velocity;
@@ -207,7 +209,7 @@ bool Traffic::AnyStandsForNow() const {
 
 void Traffic::AddTo(ObstacleMap& map) const {
   for (const Mover& mover : _movers) {
-    if (mover.IsStanding()) map.Add(Stroke(mover.position, mover.position), mover.radius);
+    if (mover.IsStanding()) map.AddRound(mover.position, mover.radius);
     for (std::size_t i = 1; i < mover.route.size(); ++i) {
       map.Shun(Stroke(mover.route[i - 1], mover.route[i]), mover.radius + kStraying);
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "forklift/physics_profile.h"
+#include "levels/delivery/paleta_dolna.h"
 
 namespace hn::autopilot {
 namespace {
@@ -95,8 +96,16 @@ Footprint Truck::FootprintWith(const Bounds& load) const {
 void Truck::Work() {
   // The pedals are tapped at full travel: a half-pressed one lowers the speed cap, and with it the steering lock.
   const float speed = Speed();
-  _driver.SetPad(Pad::RightTrigger, wantedSpeed > 0 && speed < wantedSpeed);
-  _driver.SetPad(Pad::LeftTrigger, wantedSpeed < 0 && speed > wantedSpeed);
+  const bool ahead = wantedSpeed > 0 && speed < wantedSpeed;
+  const bool back = wantedSpeed < 0 && speed > wantedSpeed;
+  // Upgrades strengthen the brakes, and letting go then slides a pallet along the tines, a little at every tap. So an
+  // upgraded truck holds a pallet on the move to its speed with both pedals at once, which brake softer. A stop still
+  // lets go.
+  const bool eases = _load && _load->Get<paletaDolna>() && _forklift->stats._upgradeLevel > 0 && !ahead && !back &&
+                     speed * wantedSpeed > 0 && std::abs(speed) > kEasedBraking &&
+                     std::abs(speed - wantedSpeed) < kEasedBraking;
+  _driver.SetPad(Pad::RightTrigger, ahead || eases);
+  _driver.SetPad(Pad::LeftTrigger, back || eases);
 
   const ForkliftDrive& drive = _forklift->drive;
   float lock = drive.maxSteeringAngle;

@@ -25,6 +25,8 @@ public:
 
   /// The lift at which the forks clear kerbs and the foot of a ramp.
   static constexpr float kTravelLift = 0.3f;
+  /// m/s. Faster than this, and no more than this above the wanted speed, a load is braked softly.
+  static constexpr float kEasedBraking = 0.5f;
 
   Truck(Driver& driver, Forklift_Controller& forklift);
 

@@ -23,6 +23,13 @@ void ObstacleMap::Add(const Outline& obstacle, float berth) {
   });
 }
 
+void ObstacleMap::AddRound(Vec2 centre, float radius) {
+  _distances.ForEachIn(centre - radius - Terrain::kFar, centre + radius + Terrain::kFar, [&](IVec2 cell) {
+    float& distance = _distances[cell];
+    distance = std::min(distance, glm::distance(centre, _distances.PointOf(cell)) - radius);
+  });
+}
+
 void ObstacleMap::Shun(const Outline& ground, float berth) { _shunned.emplace_back(ground, berth); }
 
 bool ObstacleMap::IsShunned(const Footprint& footprint, const Pose& pose) const {

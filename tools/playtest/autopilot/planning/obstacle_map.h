@@ -24,6 +24,9 @@ public:
   explicit ObstacleMap(const Terrain& terrain) : _distances(terrain.Distances()) {}
 
   void Add(const Outline& obstacle, float berth = 0);
+  /// Someone round who stands for now. Within the circle the distance goes below zero, so that a truck that stands too
+  /// near is led out of it rather than deeper in.
+  void AddRound(Vec2 centre, float radius);
   /// Ground that may be crossed, but should not be lingered on.
   void Shun(const Outline& ground, float berth);
   bool IsShunned(const Footprint& footprint, const Pose& pose) const;

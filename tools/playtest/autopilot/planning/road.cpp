@@ -44,7 +44,7 @@ float Road::Seconds(const Pose& from, const Arc& arc, bool rewinding) const {
   float seconds = 0;
   float clearance = 0.2f;
   for (float done = 0; done < length;) {
-    const float stride = std::min((clearance + 0.15f) / sweep, length - done + 1e-4f);
+    const float stride = std::min((std::max(clearance, 0.0f) + 0.15f) / sweep, length - done + 1e-4f);
     done += stride;
     const Pose pose = from.After({arc.curvature, done * direction});
     clearance = Clearance(pose);
