@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "levels/delivery/finish_line.h"
+#include "levels/delivery/paleta_dolna.h"
 #include "playtest/autopilot/failure.h"
 
 namespace hn::autopilot {
@@ -57,6 +58,11 @@ int Navigator::Drive(const Trip& trip) {
   Truck& truck = _cab.truck;
   for (int plans = 0, stalls = 0, waits = 0; plans < kMostPlans; ++plans) {
     _cab.Stop();
+    // A pallet that slid off on the way is no longer the truck's to plan round.
+    if (const Object* load = truck.Load(); load && load->Get<paletaDolna>() && !load->Get<paletaDolna>()->IsPicked()) {
+      truck.SetLoad(nullptr);
+      throw Failure(fmt::format("{} fell off the forks", Describe(*load)));
+    }
     _cab.WaitUntil([&] { return !_doors.AnyMoves(); }, 8);
     if (trip.done && trip.done()) return 0;
     const auto plan = PlanFor(trip);
