@@ -7,8 +7,6 @@
 namespace hn::autopilot {
 namespace {
 
-/// Between the backrest and a pallet on the forks.
-constexpr float kHeelGap = 0.05f;
 /// How high to carry a pallet, and how far short to stop. The first fits under the next shelf; the others clear such
 /// things as the stops of a roller bed.
 constexpr std::pair<float, float> kAttempts[] = {{0.13f, 0}, {0.28f, 0}, {0.13f, 0.15f}, {0.28f, 0.15f}, {0.45f, 0}};

@@ -38,6 +38,9 @@ struct Docks {
 /// Works out how a truck can get its forks to things.
 class DockFinder {
 public:
+  /// Between the backrest and a pallet on the forks.
+  static constexpr float kHeelGap = 0.05f;
+
   DockFinder(const Truck& truck, const Surroundings& surroundings, const ObstacleMap& map)
       : _truck(truck), _surroundings(surroundings), _map(map) {}
 

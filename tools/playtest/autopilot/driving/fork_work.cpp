@@ -1,5 +1,7 @@
 #include "playtest/autopilot/driving/fork_work.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "levels/delivery/paleta_dolna.h"
@@ -18,6 +20,11 @@ constexpr float kInAShuttlesWay = 8;
 // How far off the line the tips of the tines may be at a dock's mouth.
 constexpr float kPocketTolerance = 0.08f;
 constexpr float kPlaceTolerance = 0.1f;
+/// How near the mouth of a dock the truck must stand to begin, and how far past it it may back up to it.
+constexpr float kAtMouth = 0.1f;
+constexpr float kOverrun = 0.6f;
+/// Metres between the backrest and a load that must be pushed back to it.
+constexpr float kFarOutOnTheTines = 0.4f;
 /// The truck drives off once its forks are lower than this.
 constexpr float kSafeLift = 1.4f;
 
@@ -31,12 +38,22 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
     const Docks docks = find(DockFinder(truck, surroundings, map));
     if (docks.open.empty()) throw Failure(fmt::format("cannot get at {}{}", name, docks.reasons));
 
-    const Pose pose = truck.GetPose();
-    for (const Dock& dock : docks.open) {
+    // How far past the dock's mouth the truck stands, if it is on the line into the dock.
+    const auto pastMouth = [&](const Dock& dock) -> std::optional<float> {
+      const Pose pose = truck.GetPose();
       const Vec2 axle = dock.Mouth().ToLocal(pose.position);
       const Vec2 tips = dock.Mouth().ToLocal(pose.Ahead(truck.GetMeasures().tines.max.z).position);
-      const bool aligned = std::max(std::abs(axle.x), std::abs(tips.x)) < tolerance && tips.y > axle.y;
-      if (!aligned || std::abs(axle.y) > 0.1f) continue;
+      if (std::max(std::abs(axle.x), std::abs(tips.x)) >= tolerance || tips.y <= axle.y) return std::nullopt;
+      return axle.y;
+    };
+    for (const Dock& dock : docks.open) {
+      auto past = pastMouth(dock);
+      // A strong truck may run on a little at the end of a trip: it backs up the line rather than go round again.
+      if (past && *past > kAtMouth && *past < kOverrun) {
+        Helm(_cab).DriveStraight(dock.Mouth(), kDockingSpeed / 2);
+        past = pastMouth(dock);
+      }
+      if (!past || std::abs(*past) > kAtMouth) continue;
       _cab.SetLift(dock.lift);
       return dock;
     }
@@ -46,7 +63,15 @@ Dock ForkWork::LineUp(const std::string& name, const std::function<Docks(const D
     for (Goal& goal : goals) {
       if (_cab.traffic.BlocksAShuttle(truck.GetFootprint(), docks.open[goal.tag].pose)) goal.seconds += kInAShuttlesWay;
     }
-    _navigator.Drive({.destination = name, .goals = goals, .liftAt = [&](int tag) { return docks.open[tag].lift; }});
+    // A load may hang over the place, and is drawn clear before the truck shunts about.
+    if (attempt > 0 && truck.Load()) BackOut(0);
+    const Trip trip{.destination = name, .goals = goals, .liftAt = [&](int tag) { return docks.open[tag].lift; }};
+    try {
+      _navigator.Drive(trip);
+    } catch (const Failure&) {
+      // A load that shifted on the way needs docks of its own.
+      if (!truck.Load()) throw;
+    }
   }
 }
 
@@ -117,7 +142,15 @@ void ForkWork::SetDown(const Transform& place, const std::string& name, const Do
     if (filter && std::ranges::any_of(docks.open, filter)) std::erase_if(docks.open, std::not_fn(filter));
     return docks;
   };
-  const Dock dock = LineUp(name, find, kPlaceTolerance);
+  // So far out, a load would tip off the place.
+  if (IsFarOut()) Reseat();
+  Dock dock = LineUp(name, find, kPlaceTolerance);
+  if (IsFarOut()) {
+    // It may hang over the place.
+    BackOut(0);
+    Reseat();
+    dock = LineUp(name, find, kPlaceTolerance);
+  }
   Enter(dock, name);
 
   // The forks sink until they hang free in the pockets, however far the place gives way.
@@ -128,6 +161,29 @@ void ForkWork::SetDown(const Transform& place, const std::string& name, const Do
   truck.wantedLift = dock.lift - dock.liftOff;
   _cab.WaitUntil([&] { return truck.Lift() < truck.wantedLift + 0.03f; }, 2);
   _cab.WaitUntil(isFree, 3);
+  const float inside = truck.GetMeasures().tines.max.z - truck.LoadBounds().min.z;
+  truck.SetLoad(nullptr);
+  BackOut(inside + 0.05f);
+}
+
+bool ForkWork::IsFarOut() const {
+  return _cab.truck.LoadBounds().min.z - _cab.truck.GetMeasures().backrest.max.z > kFarOutOnTheTines;
+}
+
+void ForkWork::Reseat() {
+  Truck& truck = _cab.truck;
+  const float out = truck.LoadBounds().min.z - truck.GetMeasures().backrest.max.z - DockFinder::kHeelGap;
+  // Resting on the floor, the pallet stays put while the tines slide in under it.
+  _cab.SetLift(0);
+  Helm(_cab).DriveStraight(truck.GetPose().Ahead(out), kDockingSpeed / 2);
+  _cab.SetLift(Truck::kTravelLift);
+}
+
+void ForkWork::SetDownHere() {
+  Truck& truck = _cab.truck;
+  Object& load = *truck.Load();
+  truck.wantedLift = 0;
+  _cab.WaitUntil([&] { return !load.Get<paletaDolna>()->IsTouching() || truck.IsLiftAt(0); }, 6);
   const float inside = truck.GetMeasures().tines.max.z - truck.LoadBounds().min.z;
   truck.SetLoad(nullptr);
   BackOut(inside + 0.05f);

@@ -18,6 +18,8 @@ public:
   void PickUp(Object& pallet);
   /// `filter` says which sides the truck should come from, if it can.
   void SetDown(const Transform& place, const std::string& name, const DockFilter& filter = {});
+  /// Lowers the load to the floor where the truck stands and backs clear of it.
+  void SetDownHere();
   /// Pokes at something with the tip of a tine until `done` holds.
   void Touch(const Object& thing, const Bounds& bounds, const std::function<bool()>& done);
 
@@ -27,6 +29,10 @@ public:
   void BackOut(float least);
 
 private:
+  /// Whether the load has slid far out along the tines.
+  bool IsFarOut() const;
+  /// Sets the load down where it is and lifts it again with the backrest at its back.
+  void Reseat();
   void Enter(const Dock& dock, const std::string& name, const std::function<bool()>& done = {});
 
   Cab& _cab;

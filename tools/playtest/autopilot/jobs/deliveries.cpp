@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/delivery/level_manager.h"
 #include "levels/delivery/paleta_dolna.h"
@@ -15,6 +16,9 @@ namespace hn::autopilot {
 namespace {
 
 constexpr int kMostSetbacks = 8;
+/// A pallet that went askew on the tines sits straight once it has been set down and lifted again, so a job is tried
+/// twice before it waits for another to be done.
+constexpr int kTriesAJob = 2;
 /// Metres by which a pallet that holds a barrier open seems farther away.
 constexpr float kLastResort = 1000;
 constexpr float kLongestRide = 90;
@@ -38,7 +42,16 @@ std::string PlaceName(const Transform& place) { return "the place at " + PlanPoi
 
 void Deliveries::Run() {
   if (const auto* solution = _flow.Owner().Get<Solution>()) {
-    for (const SolutionStep& step : solution->steps) FollowHint(step);
+    for (const SolutionStep& step : solution->steps) {
+      const Transform origin = step.pallet ? step.pallet->World() : Transform{};
+      try {
+        FollowHint(step);
+      } catch (const Failure&) {
+        // Once more, from the start of the step.
+        if (!step.pallet || !_crew.truck.IsUpright() || !PutBack(origin)) throw;
+        FollowHint(step);
+      }
+    }
   }
   for (int setbacks = 0; !_flow.AllPalletsDelivered();) {
     if (!_crew.truck.Load()) _finds.CollectReachable();
@@ -54,8 +67,11 @@ void Deliveries::Run() {
       Deliver(*job);
       _setbacks.clear();
     } catch (const Failure& failure) {
+      log::Info("[Autopilot] setback: {}", failure.what());
       if (++setbacks > kMostSetbacks || !_crew.truck.IsUpright() || !PutBack(origin)) throw;
-      _setbacks[job->index] = failure.what();
+      Setback& setback = _setbacks[job->index];
+      ++setback.times;
+      setback.what = failure.what();
     }
   }
   _finds.CollectReachable();
@@ -104,8 +120,9 @@ std::optional<Deliveries::Job> Deliveries::Choose(std::string& reasons) {
   std::vector<std::pair<float, Job>> ranked;
   for (const Job& job : Pending()) {
     const Docks docks = now.ToPickUp(*job.pallet);
-    if (_setbacks.contains(job.index)) {
-      reasons += _setbacks[job.index] + ". ";
+    if (const auto setback = _setbacks.find(job.index);
+        setback != _setbacks.end() && setback->second.times >= kTriesAJob) {
+      reasons += setback->second.what + ". ";
     } else if (docks.open.empty() || IsMoving(*job.pallet)) {
       reasons += fmt::format("cannot get at {}{}. ", Describe(*job.pallet), docks.reasons);
     } else {
@@ -193,11 +210,21 @@ void Deliveries::Deliver(const Job& job) {
   }
 }
 
-bool Deliveries::PutBack(const Transform& origin) try {
-  if (_crew.truck.Load()) _crew.forks.SetDown(origin, "where it stood");
-  return true;
-} catch (const Failure&) {
-  return false;
+bool Deliveries::PutBack(const Transform& origin) {
+  if (!_crew.truck.Load()) return true;
+  try {
+    _crew.forks.SetDown(origin, "where it stood");
+    return true;
+  } catch (const Failure&) {
+  }
+  // Lifted again from the floor, a pallet that had gone askew sits straight.
+  if (!_crew.truck.Load()) return true;
+  try {
+    _crew.forks.SetDownHere();
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
 }
 
 bool Deliveries::WaitForMachines() {

@@ -18,6 +18,10 @@ public:
   void Run();
 
 private:
+  struct Setback {
+    int times = 0;
+    std::string what;
+  };
   struct Job {
     Object* pallet;
     Transform place;
@@ -34,7 +38,7 @@ private:
   int CountPossible(const std::vector<Job>& jobs, const Outlook& outlook) const;
   void Deliver(const Job& job);
   void Fetch(Object& pallet);
-  /// The load, if there is one. False when that fails too.
+  /// The load, if there is one: where it stood, or else where the truck is. False when both fail.
   bool PutBack(const Transform& origin);
   bool WaitForMachines();
   bool WeighDownAPlate();
@@ -42,8 +46,8 @@ private:
   Crew& _crew;
   DeliveryFlow& _flow;
   Finds& _finds;
-  /// By job: what went wrong the last time it was tried, since anything was delivered.
-  std::map<std::size_t, std::string> _setbacks;
+  /// By job: how often it went wrong since anything was delivered, and how the last time.
+  std::map<std::size_t, Setback> _setbacks;
 };
 
 }  // namespace hn::autopilot
