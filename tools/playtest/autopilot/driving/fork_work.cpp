@@ -14,6 +14,8 @@ constexpr float kDockingSpeed = 1.0f;
 constexpr float kBackingSpeed = 1.3f;
 /// How much further in the forks go when a pallet does not come up with them.
 constexpr float kNudge = 0.2f;
+/// How much higher the forks go when a pallet on them has not counted as lifted.
+constexpr float kLiftMore = 0.1f;
 constexpr int kMostLineUps = 4;
 /// Seconds. About what a gap long enough to lift in a shuttle's path costs in waiting.
 constexpr float kInAShuttlesWay = 8;
@@ -112,7 +114,12 @@ void ForkWork::PickUp(Object& pallet) {
   const auto lifts = [&] {
     truck.wantedLift = dock.lift + dock.liftOff;
     // A loot pallet vanishes when it is lifted.
-    return _cab.WaitUntil([&] { return !pallet.IsActive() || (isUp() && truck.IsLiftAt(truck.wantedLift)); }, 4);
+    const auto held = [&] { return !pallet.IsActive() || (isUp() && truck.IsLiftAt(truck.wantedLift)); };
+    if (_cab.WaitUntil(held, 4)) return true;
+    // Fast forks may stop before the pallet counts as lifted, and then it rests on them: a little higher counts it.
+    if (!contact.IsTouching() || pallet.Position().y < ground + dock.lift + 0.04f) return false;
+    truck.wantedLift += kLiftMore;
+    return _cab.WaitUntil(held, 2);
   };
   if (!lifts()) {
     // Short of the backrest the pallet is not held: down again, and a little further in.
