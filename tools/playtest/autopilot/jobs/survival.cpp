@@ -1,8 +1,11 @@
 #include "playtest/autopilot/jobs/survival.h"
 
+#include <limits>
+
 #include "engine/physics/rigid_body.h"
 #include "levels/delivery/paleta_dolna.h"
 #include "playtest/autopilot/failure.h"
+#include "playtest/autopilot/planning/planner.h"
 
 namespace hn::autopilot {
 namespace {
@@ -15,6 +18,8 @@ constexpr float kDropRadius = 1.6f;
 constexpr float kLaneLength = 4.5f;
 constexpr float kLaneRadius = 2.6f;
 constexpr float kLongestLull = 120;
+/// A stowed pallet is set down from the side that it faces, where it can be.
+constexpr float kHeadOn = 0.9f;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ void Survival::Run(Finds& finds, const Breaks& breaks) {
       _crew.forks.PickUp(*pallet);
       const Transform storage = ChooseStorage();
       _crew.forks.SetDown(storage, "the free spot at " + PlanPoint(storage.position), [&](const Dock& dock) {
-        return glm::dot(dock.pose.Forward(), Pose::Of(storage).Forward()) > 0.9f;
+        return glm::dot(dock.pose.Forward(), Pose::Of(storage).Forward()) > kHeadOn;
       });
       lastWork = _crew.cab.Seconds();
       waiting = false;
@@ -88,16 +93,33 @@ Object* Survival::NextToClear() const {
   return nearest;
 }
 
-float Survival::Nuisance(Vec2 spot) const {
-  float nuisance = 20 * std::max(3 - glm::distance(spot, Flat(_flow._finishLocation->Position())), 0.0f);
+float Survival::Nuisance(const Pose& spot, Vec2 half) const {
   for (const Pose& drop : _drops) {
-    if (glm::distance(spot, drop.position) < kDropRadius) return TravelField::kUnreachable;
-    const Vec2 local = drop.ToLocal(spot);
-    const float fromLane = glm::distance(local, Vec2(0, std::clamp(local.y, -kLaneLength, -1.5f)));
+    if (glm::distance(spot.position, drop.position) < kDropRadius) return TravelField::kUnreachable;
+  }
+  // What the truck would meet is the pallet's edge, not its middle: a pallet whose middle is just outside a lane
+  // still stands half in it.
+  std::vector<Vec2> outline;
+  for (const float x : {-1.0f, 0.0f, 1.0f}) {
+    for (const float y : {-1.0f, 0.0f, 1.0f}) outline.push_back(spot.ToWorld(Vec2(x, y) * half));
+  }
+  const auto nearest = [&](const auto& distanceFrom) {
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2& point : outline) least = std::min(least, distanceFrom(point));
+    return least;
+  };
+  const Vec2 finish = Flat(_flow._finishLocation->Position());
+  float nuisance = 20 * std::max(3 - nearest([&](Vec2 point) { return glm::distance(point, finish); }), 0.0f);
+  for (const Pose& drop : _drops) {
+    const float fromLane = nearest([&](Vec2 point) {
+      const Vec2 local = drop.ToLocal(point);
+      return glm::distance(local, Vec2(0, std::clamp(local.y, -kLaneLength, -1.5f)));
+    });
     nuisance += 25 * std::max(kLaneRadius - fromLane, 0.0f);
   }
   // Where someone keeps passing, the truck would wait for them each time, and the way may shut altogether.
-  nuisance += 25 * std::max(kLaneRadius - _crew.cab.traffic.DistanceToRoutes(spot), 0.0f);
+  const float fromRoutes = nearest([&](Vec2 point) { return _crew.cab.traffic.DistanceToRoutes(point); });
+  nuisance += 25 * std::max(kLaneRadius - fromRoutes, 0.0f);
   return nuisance;
 }
 
@@ -109,6 +131,26 @@ bool Survival::LeavesAllWaysOpen(const Outlook& now, const Dock& dock) const {
   const auto staysNear = [&](Vec2 point) { return then.DistanceTo(point) <= now.DistanceTo(point) + kLongestDetour; };
   return staysNear(dock.pose.Ahead(-1.5f).position) && staysNear(Flat(_flow._finishLocation->Position())) &&
          std::ranges::all_of(_drops, [&](const Pose& drop) { return staysNear(drop.Ahead(-2.5f).position); });
+}
+
+bool Survival::CanLineUp(const Outlook& outlook, const Transform& place) const {
+  // A spot can be clear all round and still have no way in, such as a slot between a drop zone and a wall.
+  Docks docks = outlook.Finder().ToSetDown(place, _crew.truck.LoadBounds());
+  if (docks.open.empty()) return false;
+  const auto isHeadOn = [&](const Dock& dock) {
+    return glm::dot(dock.pose.Forward(), Pose::Of(place).Forward()) > kHeadOn;
+  };
+  if (std::ranges::any_of(docks.open, isHeadOn)) std::erase_if(docks.open, std::not_fn(isHeadOn));
+  // As the navigator will plan it.
+  const Footprint footprint = _crew.truck.GetFootprint();
+  ObstacleMap map = outlook.Map();
+  _crew.cab.traffic.AddTo(map);
+  std::vector<Goal> goals = docks.Goals(map, footprint);
+  std::erase_if(goals, [&](const Goal& goal) {
+    return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
+           Road::kMargin;
+  });
+  return FindPath(map, footprint, _crew.truck.GetHandling(), _crew.truck.GetPose(), goals).has_value();
 }
 
 Transform Survival::ChooseStorage() const {
@@ -136,7 +178,7 @@ Transform Survival::ChooseStorage() const {
             map.Clearance(footprint, truck.Ahead(-1.8f)) < kGap)
           continue;
         const float cost =
-            outlook.DistanceTo(truck.position) + Nuisance(spot.position) - 3 * (isSnug({1, 0}) + isSnug({-1, 0}));
+            outlook.DistanceTo(truck.position) + Nuisance(spot, half) - 3 * (isSnug({1, 0}) + isSnug({-1, 0}));
         if (cost != TravelField::kUnreachable) spots.emplace_back(cost, spot);
       }
     }
@@ -149,7 +191,10 @@ Transform Survival::ChooseStorage() const {
       continue;
     const Pose truck{spot.ToWorld(-Flat(load.Center())), spot.heading};
     const auto ground = outlook.GetSurroundings().GetTerrain().HeightAt(spot.position);
-    if (ground && LeavesAllWaysOpen(outlook, {truck})) return {Raised(spot.position, *ground), spot.Rotation()};
+    if (ground && LeavesAllWaysOpen(outlook, {truck})) {
+      const Transform place{Raised(spot.position, *ground), spot.Rotation()};
+      if (CanLineUp(outlook, place)) return place;
+    }
     refused.push_back(spot.position);
   }
   throw Failure("there is no room left to stow a pallet");

@@ -27,9 +27,11 @@ private:
   void WaitByADrop();
   Object* NextToClear() const;
   Transform ChooseStorage() const;
-  /// How much a pallet standing there would hamper the work, in metres of detour.
-  float Nuisance(Vec2 spot) const;
+  /// How much a pallet standing there, `half` its size each way, would hamper the work, in metres of detour.
+  float Nuisance(const Pose& spot, Vec2 half) const;
   bool LeavesAllWaysOpen(const Outlook& now, const Dock& dock) const;
+  /// Whether the truck, as it stands and loaded, finds a way to set a pallet down there.
+  bool CanLineUp(const Outlook& outlook, const Transform& place) const;
 
   Crew& _crew;
   const DeliveryFlow& _flow;
