@@ -31,7 +31,8 @@ protected:
       Player().settings.ChangePlayerSettings(SETTING_SKIP_PARKING, 0);
     });
     driver.LaunchInto("Trial", [&] {
-      Player().run._currentResourcesScene = name == "survival" || name == "winter" ? name : "1";
+      const bool survival = name == "survival" || name == "chutes";
+      Player().run._currentResourcesScene = survival ? "survival" : name == "winter" ? name : "1";
       Player().run._currentResourcesLevel = Player().run._currentLevel = 1;
       Scenes().Register("Trial", [level] { world::BuildLevelScene(world::Level(level, "trial")); });
     });
@@ -51,7 +52,7 @@ TEST_P(AutopilotTrial, IsFinishedCleanly) {
 // The first forklift, the longest and the reach truck.
 INSTANTIATE_TEST_SUITE_P(Each, AutopilotTrial,
                          testing::Combine(testing::Values("shelves", "yard", "doors", "belts", "reversed", "lanes",
-                                                          "survival", "random", "checkpoints", "corridor"),
+                                                          "survival", "chutes", "random", "checkpoints", "corridor"),
                                           testing::Values(0, 2, 4)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
