@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostPlans = 25;
 constexpr int kMostStalls = 3;
 constexpr int kMostWaits = 8;
+/// Replans in a row while someone waits for the truck to leave his way.
+constexpr int kMostStandOffs = 3;
 /// Crossing it in passing would end the level early. Tells whether it is there.
 bool AddParking(ObstacleMap& map, const Object* except) {
   const auto* parking = Scenes().FindComponent<FinishLine>();
@@ -56,7 +58,7 @@ std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
 
 int Navigator::Drive(const Trip& trip) {
   Truck& truck = _cab.truck;
-  for (int plans = 0, stalls = 0, waits = 0; plans < kMostPlans; ++plans) {
+  for (int plans = 0, stalls = 0, waits = 0, standOffs = 0; plans < kMostPlans; ++plans) {
     _cab.Stop();
     // A pallet that slid off on the way is no longer the truck's to plan round.
     if (const Object* load = truck.Load(); load && load->Get<paletaDolna>() && !load->Get<paletaDolna>()->IsPicked()) {
@@ -71,6 +73,7 @@ int Navigator::Drive(const Trip& trip) {
           button && &button->Owner() != trip.target) {
         OpenDoor(*button);
       } else if (IsShutInByTraffic(trip) && ++waits <= kMostWaits) {
+        LetThrough();
         MakeWay();
         _cab.Wait(3.0f * static_cast<float>(waits));
       } else if (!_cab.surroundings.IgnoreLitter()) {
@@ -82,6 +85,15 @@ int Navigator::Drive(const Trip& trip) {
               PlanPoint(truck.GetObject().Position()), plan->path.arcs.size(), plan->seconds, trip.destination);
     const auto outcome = Helm(_cab).Follow(*plan, trip);
     if (outcome == Helm::Outcome::Arrived) return plan->tag;
+    // Someone who waits for the truck to leave his way waits as long as it waits for him. Mostly one of them moves on
+    // soon enough; plan after plan, the truck draws back.
+    const bool standsOff =
+        outcome == Helm::Outcome::Replan && _cab.traffic.KeepsSomeoneWaiting(truck.GetFootprint(), truck.GetPose());
+    standOffs = standsOff ? standOffs + 1 : 0;
+    if (standOffs >= kMostStandOffs) {
+      LetThrough();
+      standOffs = 0;
+    }
     if (outcome != Helm::Outcome::Stalled) continue;
     if (++stalls > kMostStalls) throw Failure(fmt::format("stuck on the way to {}", trip.destination));
     Helm(_cab).DriveStraight(truck.GetPose().Ahead(std::copysign(0.5f, -truck.wantedSpeed)), 0.6f);
@@ -155,6 +167,34 @@ void Navigator::MakeWay() {
     }
   }
   if (const auto plan = PlanFor(aside)) Helm(_cab).Follow(*plan, aside);
+}
+
+void Navigator::LetThrough() {
+  constexpr float kStep = 0.25f;
+  constexpr float kFarthest = 4;
+  constexpr float kSpeed = 0.6f;
+  Truck& truck = _cab.truck;
+  const Footprint footprint = truck.GetFootprint();
+  const Pose here = truck.GetPose();
+  if (!_cab.traffic.KeepsSomeoneWaiting(footprint, here)) return;
+  const ObstacleMap map = _cab.surroundings.Map();
+  // It may stand too near something already, and may not come nearer.
+  const float margin = std::min(Road::kMargin, map.Clearance(footprint, here) - 0.02f);
+  // Straight ahead or back, the truck does not swing into the one it lets through.
+  for (float distance = kStep; distance <= kFarthest; distance += kStep) {
+    for (const float way : {-1.0f, 1.0f}) {
+      const Pose end = here.Ahead(way * distance);
+      if (_cab.traffic.KeepsSomeoneWaiting(footprint, end)) continue;
+      std::vector<Follower::Mark> line;
+      for (float along = 0; along <= distance; along += 0.05f) {
+        line.push_back({.pose = here.Ahead(way * along), .direction = way, .along = along, .seconds = along / kSpeed});
+      }
+      const auto blocked = [&](const Follower::Mark& mark) { return map.Clearance(footprint, mark.pose) < margin; };
+      if (std::ranges::any_of(line, blocked) || _cab.traffic.MustGiveWay(footprint, line)) continue;
+      Helm(_cab).DriveStraight(end, kSpeed);
+      return;
+    }
+  }
 }
 
 void Navigator::OpenDoor(BigDoor& button) {

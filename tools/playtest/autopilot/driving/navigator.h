@@ -29,6 +29,8 @@ private:
   bool IsShutInByTraffic(const Trip& trip) const;
   /// Gets off the routes of the walkers, if it can.
   void MakeWay();
+  /// Draws back out of the way of someone who waits for the truck to go, if it can.
+  void LetThrough();
   void OpenDoor(BigDoor& button);
   [[noreturn]] void FailForLackOfWay(const Trip& trip) const;
 

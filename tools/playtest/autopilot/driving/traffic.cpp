@@ -10,6 +10,8 @@ namespace hn::autopilot {
 namespace {
 
 constexpr float kWalkerRadius = 0.36f;
+/// A walker is at a waypoint once he is this near it.
+constexpr float kArrival = 0.5f;
 constexpr float kPalletRadius = 0.82f;
 /// Seconds. Walkers and shuttles go on whatever is in their way, so the truck looks further ahead for them than for
 /// the people of a rodeo, whose routes it knows.
@@ -47,7 +49,8 @@ bool MovesByItself(const Object& object) {
 
 Traffic::Traffic() {
   for (const auto* walker : Scenes().FindComponents<HumanAnimatedBase>()) {
-    Mover& mover = _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius});
+    Mover& mover =
+        _movers.emplace_back(Mover{.object = walker->_BaseTransform, .radius = kWalkerRadius, .walker = walker});
     for (const auto& point : walker->_waypoints) mover.route.push_back(Flat(point->Owner().Position()));
     for (const auto& point : walker->_waypoints) mover.waits.push_back(point->_walkPointWaitTime);
     mover.loop = walker->_loop;
@@ -205,6 +208,15 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
 
 bool Traffic::AnyStandsForNow() const {
   return std::ranges::any_of(_movers, [](const Mover& mover) { return mover.route.size() > 1 && mover.IsStanding(); });
+}
+
+bool Traffic::KeepsSomeoneWaiting(const Footprint& footprint, const Pose& pose) const {
+  return std::ranges::any_of(_movers, [&](const Mover& mover) {
+    if (!mover.walker || mover.IsTimed() || mover.route.size() < 2 || !mover.IsStanding()) return false;
+    const Vec2 bound = mover.route[mover.walker->CurrentWaypoint()];
+    return glm::distance(mover.position, bound) > kArrival &&
+           ComesWithin(footprint, pose, mover.position, bound, kArrival + mover.radius);
+  });
 }
 
 void Traffic::AddTo(ObstacleMap& map) const {

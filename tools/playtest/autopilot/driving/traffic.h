@@ -34,6 +34,9 @@ public:
   bool BlocksAShuttle(const Footprint& footprint, const Pose& pose) const;
   /// Someone who has a route stands still.
   bool AnyStandsForNow() const;
+  /// Someone on foot stands short of the point he walks to, and the truck at `pose` stands on his way there. He waits
+  /// for it to go, as long as it waits for him.
+  bool KeepsSomeoneWaiting(const Footprint& footprint, const Pose& pose) const;
   /// Those who stand still as obstacles, and all routes as ground to shun.
   void AddTo(ObstacleMap& map) const;
   /// From `point` to the edge of the nearest route that someone walks or rides; very far when there is none.
@@ -44,6 +47,7 @@ private:
     Handle<Object> object;
     std::vector<Vec2> route;
     float radius = 0;
+    Handle<const HumanAnimatedBase> walker;  // anyone on foot
     // One of these is set when it goes its way whatever is in it, which the truck then times.
     Handle<const HumanAnimatedBase> reckless;
     Handle<const movingPallet> shuttle;
