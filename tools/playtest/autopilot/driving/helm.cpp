@@ -12,6 +12,11 @@ constexpr float kDockingSeconds = 6;
 constexpr float kLostTrack = 0.3f;
 /// Metres before the end of a trip at which the forks start to move.
 constexpr float kLiftAhead = 3.5f;
+/// Forks this much above the travelling height count as raised.
+constexpr float kLiftSlack = 0.3f;
+/// How far back, and how fast, a load is drawn off what it hangs over.
+constexpr float kLongestDrawBack = 1.5f;
+constexpr float kDrawBackSpeed = 0.5f;
 constexpr float kNoCap = 100;
 
 /// Raised forks make a truck top-heavy.
@@ -40,6 +45,20 @@ Helm::Outcome Helm::Follow(const Plan& plan, const Trip& trip) {
                     [&](const Pose& pose) { return handling.SpeedInGap(map.Clearance(footprint, pose)); });
 
   truck.wantedLift = Truck::kTravelLift;
+  // Forks left up by a dock that did not work out come down before the way swings them into what they would not
+  // clear; a load that hangs over something is first drawn back off it.
+  if (const float lift = truck.Lift(); lift > Truck::kTravelLift + kLiftSlack && !HasHeadroom(follower.Ahead(), lift)) {
+    const Pose pose = truck.GetPose();
+    for (float back = 0; back <= kLongestDrawBack; back += 0.1f) {
+      const Follower::Mark at{.pose = pose.Ahead(-back)};
+      if (!HasHeadroom({&at, 1}, lift)) continue;
+      if (back > 0) DriveStraight(at.pose, kDrawBackSpeed);
+      break;
+    }
+    truck.wantedLift = Truck::kTravelLift;
+    _cab.WaitUntil([&] { return truck.Lift() < Truck::kTravelLift + kLiftSlack; }, 6);
+    if (glm::distance(pose.position, truck.GetPose().position) > kLostTrack / 2) return Outcome::Replan;
+  }
   bool liftDecided = !trip.liftAt;
   float nextLook = _cab.Seconds();
   float heldUp = 0;
