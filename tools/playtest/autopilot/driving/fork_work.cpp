@@ -29,6 +29,9 @@ constexpr float kOverrun = 0.6f;
 constexpr float kFarOutOnTheTines = 0.4f;
 /// The truck drives off once its forks are lower than this.
 constexpr float kSafeLift = 1.4f;
+/// Seconds to back out of a dock and turn away.
+constexpr float kClearingADock = 10;
+constexpr float kLongestWaitForAShuttle = 60;
 
 }  // namespace
 
@@ -96,7 +99,14 @@ void ForkWork::BackOut(float least) {
     most = clearance;
     best = back;
   }
-  Helm(_cab).DriveStraight(pose.Ahead(-best), kBackingSpeed);
+  // With its forks high at a shelf, the truck backs out and then stands while they come down. In a shuttle's path it
+  // would be shoved into the rack: from where it stands, out of the shuttle's way, it waits for the shuttle to pass.
+  const Pose backed = pose.Ahead(-best);
+  if (truck.Lift() > kSafeLift && !_cab.traffic.ShuttleComes(footprint, pose, kClearingADock, true)) {
+    _cab.WaitUntil([&] { return !_cab.traffic.ShuttleComes(footprint, backed, kClearingADock); },
+                   kLongestWaitForAShuttle);
+  }
+  Helm(_cab).DriveStraight(backed, kBackingSpeed);
   truck.wantedLift = Truck::kTravelLift;
   _cab.WaitUntil([&] { return truck.Lift() < kSafeLift; }, 6);
 }

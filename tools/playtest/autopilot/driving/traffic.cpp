@@ -125,10 +125,10 @@ Vec2 Traffic::Mover::PositionIn(float seconds) const {
   return from;
 }
 
-bool Traffic::Mover::Meets(const Footprint& footprint, const Pose& pose, float from, float to) const {
+bool Traffic::Mover::Meets(const Footprint& footprint, const Pose& pose, float from, float to, float berth) const {
   constexpr float kStep = 0.2f;
   for (float seconds = std::max(from, 0.0f); seconds <= to; seconds += kStep) {
-    if (footprint.DistanceTo(pose, PositionIn(seconds)) < radius + kShuttleBerth) return true;
+    if (footprint.DistanceTo(pose, PositionIn(seconds)) < radius + berth) return true;
   }
   return false;
 }
@@ -172,6 +172,12 @@ bool Traffic::BlocksAShuttle(const Footprint& footprint, const Pose& pose) const
       _movers, [&](const Mover& mover) { return mover.shuttle && mover.IsOnRoute(footprint, pose, kShuttleBerth); });
 }
 
+bool Traffic::ShuttleComes(const Footprint& footprint, const Pose& pose, float seconds, bool touching) const {
+  return std::ranges::any_of(_movers, [&](const Mover& mover) {
+    return mover.shuttle && mover.Meets(footprint, pose, 0, seconds, touching ? 0 : kShuttleBerth);
+  });
+}
+
 float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const {
   constexpr float kBraking = 1.5f;
   constexpr float kLookAhead = 6;
@@ -197,7 +203,7 @@ float Traffic::SpeedToCross(const Footprint& footprint, Marks ahead, float stay)
         std::size_t onto = refuge;
         while (onto < i && !mover.IsOnRoute(footprint, ahead[onto].pose, kStraying)) onto += kStride;
         return ahead[i].along - ahead[onto].along < kLongestCrossing &&
-               mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds);
+               mover.Meets(footprint, ahead[i].pose, soonest - 1.0f, seconds, kShuttleBerth);
       }
       return mover.reckless && mover.CanReach(footprint, ahead[i].pose, seconds);
     };

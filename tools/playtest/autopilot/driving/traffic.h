@@ -32,6 +32,9 @@ public:
   float SpeedToCross(const Footprint& footprint, Marks ahead, float stay) const;
   /// Whether a truck that stands at `pose` is in a shuttle's path, and must wait for a gap to stand there.
   bool BlocksAShuttle(const Footprint& footprint, const Pose& pose) const;
+  /// Whether a shuttle comes by a truck that stands at `pose` within `seconds`; with `touching`, only if it runs into
+  /// the truck, else if it comes near.
+  bool ShuttleComes(const Footprint& footprint, const Pose& pose, float seconds, bool touching = false) const;
   /// Someone who has a route stands still.
   bool AnyStandsForNow() const;
   /// Someone on foot stands short of the point he walks to, and the truck at `pose` stands on his way there. He waits
@@ -68,8 +71,8 @@ private:
     bool IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const;
     /// Where a shuttle will be in `seconds`, which it keeps to the letter.
     Vec2 PositionIn(float seconds) const;
-    /// Whether it comes near the truck at `pose` between `from` and `to` seconds from now.
-    bool Meets(const Footprint& footprint, const Pose& pose, float from, float to) const;
+    /// Whether it comes within `berth` of the truck at `pose` between `from` and `to` seconds from now.
+    bool Meets(const Footprint& footprint, const Pose& pose, float from, float to, float berth) const;
   };
 
   bool IsExposed(const Footprint& footprint, const Pose& pose) const;
