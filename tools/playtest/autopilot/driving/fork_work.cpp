@@ -194,6 +194,11 @@ void ForkWork::Reseat() {
   _cab.SetLift(0);
   Helm(_cab).DriveStraight(truck.GetPose().Ahead(out), kDockingSpeed / 2);
   _cab.SetLift(Truck::kTravelLift);
+  // The game counts the pallet as lifted only after a moment off the floor; driving off sooner, it seems to have
+  // fallen off.
+  if (const auto* pallet = truck.Load()->Get<paletaDolna>()) {
+    _cab.WaitUntil([&] { return pallet->IsPicked(); }, 2);
+  }
 }
 
 void ForkWork::SetDownHere() {
