@@ -38,10 +38,7 @@ std::optional<Plan> Navigator::PlanFor(const Trip& trip) {
   const auto plan = [&](const ObstacleMap& map) {
     _deadEnd.reset();
     std::vector<Goal> goals = trip.goals;
-    std::erase_if(goals, [&](const Goal& goal) {
-      return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
-             Road::kMargin;
-    });
+    DropCramped(goals, map, footprint);
     return FindPath(map, footprint, truck.GetHandling(), truck.GetPose(), goals, &_deadEnd);
   };
 

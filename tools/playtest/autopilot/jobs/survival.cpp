@@ -146,10 +146,7 @@ bool Survival::CanLineUp(const Outlook& outlook, const Transform& place) const {
   ObstacleMap map = outlook.Map();
   _crew.cab.traffic.AddTo(map);
   std::vector<Goal> goals = docks.Goals(map, footprint);
-  std::erase_if(goals, [&](const Goal& goal) {
-    return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
-           Road::kMargin;
-  });
+  DropCramped(goals, map, footprint);
   return FindPath(map, footprint, _crew.truck.GetHandling(), _crew.truck.GetPose(), goals).has_value();
 }
 

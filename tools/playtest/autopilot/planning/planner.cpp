@@ -118,6 +118,13 @@ std::vector<Arc> Smoothed(const Road& road, const Pose& start, std::vector<Arc> 
 
 }  // namespace
 
+void DropCramped(std::vector<Goal>& goals, const ObstacleMap& map, const Footprint& footprint) {
+  std::erase_if(goals, [&](const Goal& goal) {
+    return std::min(map.Clearance(footprint, goal.pose), map.Clearance(footprint, goal.pose.Ahead(goal.runIn))) <
+           Road::kMargin;
+  });
+}
+
 std::optional<Plan> FindPath(const ObstacleMap& map, const Footprint& footprint, const Handling& handling,
                              const Pose& start, const std::vector<Goal>& goals, std::optional<Vec2>* deadEnd) {
   const float width = std::ranges::max(footprint.parts, {}, &Rect::width).width;

@@ -23,6 +23,9 @@ struct Plan {
   float seconds = 0;
 };
 
+/// Drops the goals where the truck, or the end of its run-in, would stand nearer to something than a road's margin.
+void DropCramped(std::vector<Goal>& goals, const ObstacleMap& map, const Footprint& footprint);
+
 /// A quick way to any of the goals, with as much reversing as it takes; empty when there is none. `deadEnd` then
 /// learns where the search stuck, unless the goals are walled off altogether.
 ///
