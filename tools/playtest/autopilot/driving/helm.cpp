@@ -18,6 +18,10 @@ constexpr float kLiftSlack = 0.3f;
 constexpr float kLongestDrawBack = 1.5f;
 constexpr float kDrawBackSpeed = 0.5f;
 constexpr float kNoCap = 100;
+/// Seconds by which a load for a high shelf should be up before the truck gets there.
+constexpr float kRaisedAhead = 0.5f;
+/// m/s. About what a truck makes with its forks raised, for it may run on past the speed it is asked for.
+constexpr float kRaisedSpeed = 1.5f;
 
 /// Raised forks make a truck top-heavy.
 float SpeedWithLift(float lift) { return lift > 1.3f ? 0.9f : lift > 0.7f ? 1.6f : kNoCap; }
@@ -68,7 +72,7 @@ Helm::Outcome Helm::Follow(const Plan& plan, const Trip& trip) {
       nextLook += kLookAroundEvery;
       if (!IsStillFree(follower.Ahead())) return Outcome::Replan;
     }
-    if (!liftDecided && follower.Remaining() < kLiftAhead) {
+    if (!liftDecided && follower.Remaining() < LiftAhead(trip.liftAt(plan.tag))) {
       liftDecided = true;
       if (HasHeadroom(follower.Ahead(), trip.liftAt(plan.tag))) truck.wantedLift = trip.liftAt(plan.tag);
     }
@@ -83,6 +87,15 @@ Helm::Outcome Helm::Follow(const Plan& plan, const Trip& trip) {
   // Cut short, it keeps to the path while it brakes.
   for (; !follower.HasArrived() && std::abs(truck.Speed()) > 0.03f; _cab.Tick()) follower.Steer(0);
   return Outcome::Arrived;
+}
+
+float Helm::LiftAhead(float lift) const {
+  const Truck& truck = _cab.truck;
+  // A load for a shelf above the cab goes up early enough to be there before the truck is. Still rising as the truck
+  // stops at the rack, it pitches forward under the shelf's beam, which the map, drawn no higher than the cab, leaves
+  // out.
+  if (!truck.Load() || lift <= truck.GetMeasures().body.max.y) return kLiftAhead;
+  return std::max(kLiftAhead, (truck.SecondsToRaise(lift) + kRaisedAhead) * kRaisedSpeed);
 }
 
 bool Helm::IsStillFree(std::span<const Follower::Mark> ahead) {

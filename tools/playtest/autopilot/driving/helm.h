@@ -33,6 +33,8 @@ public:
 
 private:
   bool IsStillFree(std::span<const Follower::Mark> ahead);
+  /// Metres before the end of a trip at which the forks start up to `lift`.
+  float LiftAhead(float lift) const;
   bool HasHeadroom(std::span<const Follower::Mark> ahead, float lift) const;
 
   Cab& _cab;

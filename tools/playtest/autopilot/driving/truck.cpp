@@ -73,6 +73,17 @@ float Truck::LiftStep() const {
   return std::abs(error) > band ? std::copysign(1.0f, error) : 0;
 }
 
+float Truck::SecondsToRaise(float lift) const {
+  const float to = std::clamp(lift, 0.0f, HighestLift());
+  const float from = Lift();
+  if (to <= from) return 0;
+  // The last tenth of the mast goes at two thirds of the speed.
+  const float eased = 0.9f * HighestLift();
+  const float fast = std::max(std::min(to, eased) - from, 0.0f);
+  const float slow = to - from - fast;
+  return (fast + 1.5f * slow) / _forklift->stats.liftUpSpeed;
+}
+
 bool Truck::IsLiftAt(float lift) const {
   return std::abs(Lift() - std::clamp(lift, 0.0f, HighestLift())) < 0.025f && LiftStep() == 0;
 }

@@ -42,6 +42,8 @@ public:
   float Curvature() const;
   float Lift() const;
   bool IsLiftAt(float lift) const;
+  /// Until the forks are up at `lift`; 0 when they are there or above it.
+  float SecondsToRaise(float lift) const;
   bool IsUpright() const { return GetObject().Up().y > 0.9f; }
 
   /// The body on its forks, if any.
