@@ -18,6 +18,8 @@ struct Trip {
   std::function<bool()> done;
   /// A switch or a parking place that this trip means to enter.
   const Object* target = nullptr;
+  /// Out of the traffic's way. It gives way as on any trip, and does not turn back for a shuttle.
+  bool aside = false;
 };
 
 /// Drives one path to its end, with an eye on the traffic, the forks and whatever has moved since it was planned.

@@ -15,6 +15,8 @@ constexpr int kMostStalls = 3;
 constexpr int kMostWaits = 8;
 /// Replans in a row while someone waits for the truck to leave his way.
 constexpr int kMostStandOffs = 3;
+/// Seconds it stands where someone will run into it, when it cannot get out of his way.
+constexpr float kCornered = 2.5f;
 /// Crossing it in passing would end the level early. Tells whether it is there.
 bool AddParking(ObstacleMap& map, const Object* except) {
   const auto* parking = Scenes().FindComponent<FinishLine>();
@@ -91,6 +93,11 @@ int Navigator::Drive(const Trip& trip) {
       LetThrough();
       standOffs = 0;
     }
+    // Shoved along, it would lose its load or be pinned: it gets out of the way first, and waits where it cannot.
+    if (outcome == Helm::Outcome::Replan &&
+        _cab.traffic.RunsInto(truck.GetFootprint(), truck.GetPose(), _cab.surroundings.Map()) && !MakeWay()) {
+      _cab.Wait(kCornered);
+    }
     if (outcome != Helm::Outcome::Stalled) continue;
     if (++stalls > kMostStalls) throw Failure(fmt::format("stuck on the way to {}", trip.destination));
     Helm(_cab).DriveStraight(truck.GetPose().Ahead(std::copysign(0.5f, -truck.wantedSpeed)), 0.6f);
@@ -144,26 +151,27 @@ bool Navigator::IsShutInByTraffic(const Trip& trip) const {
          FindPath(_cab.surroundings.Map(), truck.GetFootprint(), truck.GetHandling(), truck.GetPose(), trip.goals);
 }
 
-void Navigator::MakeWay() {
+bool Navigator::MakeWay() {
   constexpr int kRange = 14;
   const Footprint footprint = _cab.truck.GetFootprint();
   const Pose here = _cab.truck.GetPose();
   ObstacleMap map = _cab.surroundings.Map();
   _cab.traffic.AddTo(map);
-  if (!map.IsShunned(footprint, here)) return;
+  if (!map.IsShunned(footprint, here)) return true;
 
   // A walker waits for the truck as long as the truck waits for him.
-  Trip aside;
+  Trip away{.aside = true};
   for (int x = -kRange; x <= kRange; ++x) {
     for (int y = -kRange; y <= kRange; ++y) {
       for (int quarter = 0; quarter < 4; ++quarter) {
         const Pose pose{glm::round(here.position) + Vec2(x, y), static_cast<float>(quarter) * kPi / 2};
         if (map.Clearance(footprint, pose) > 2 * Road::kMargin && !map.IsShunned(footprint, pose))
-          aside.goals.push_back({pose});
+          away.goals.push_back({pose});
       }
     }
   }
-  if (const auto plan = PlanFor(aside)) Helm(_cab).Follow(*plan, aside);
+  const auto plan = PlanFor(away);
+  return plan && Helm(_cab).Follow(*plan, away) == Helm::Outcome::Arrived;
 }
 
 void Navigator::LetThrough() {

@@ -27,8 +27,8 @@ public:
 private:
   std::optional<Plan> PlanFor(const Trip& trip);
   bool IsShutInByTraffic(const Trip& trip) const;
-  /// Gets off the routes of the walkers, if it can.
-  void MakeWay();
+  /// Gets off the routes of the walkers and shuttles, if it can. Whether it stands off them.
+  bool MakeWay();
   /// Draws back out of the way of someone who waits for the truck to go, if it can.
   void LetThrough();
   void OpenDoor(BigDoor& button);
