@@ -22,8 +22,6 @@ constexpr float kNoCap = 100;
 constexpr float kRaisedAhead = 0.5f;
 /// m/s. About what a truck makes with its forks raised, for it may run on past the speed it is asked for.
 constexpr float kRaisedSpeed = 1.5f;
-/// Seconds ahead that a truck which gives way looks for a shuttle that would run into it.
-constexpr float kShuttleForesight = 4.5f;
 
 /// Raised forks make a truck top-heavy.
 float SpeedWithLift(float lift) { return lift > 1.3f ? 0.9f : lift > 0.7f ? 1.6f : kNoCap; }
@@ -80,7 +78,7 @@ Helm::Outcome Helm::Follow(const Plan& plan, const Trip& trip) {
     }
     const bool givesWay = _cab.traffic.MustGiveWay(footprint, follower.Ahead());
     // Waiting where a shuttle will run into it, the truck would only be shoved along: it gets out of the way at once.
-    if (givesWay && !trip.aside && _cab.traffic.ShuttleComes(footprint, truck.GetPose(), kShuttleForesight)) {
+    if (givesWay && !trip.aside && _cab.traffic.ShuttleComes(footprint, truck.GetPose(), Traffic::kShuttleForesight)) {
       return Outcome::Replan;
     }
     const float crossing = _cab.traffic.SpeedToCross(footprint, follower.Ahead(), trip.liftAt ? kDockingSeconds : 0);

@@ -15,7 +15,7 @@ constexpr int kMostStalls = 3;
 constexpr int kMostWaits = 8;
 /// Replans in a row while someone waits for the truck to leave his way.
 constexpr int kMostStandOffs = 3;
-/// Seconds it stands where someone will run into it, when it cannot get out of his way.
+/// Seconds it stands where a shuttle will run into it, when it cannot get out of its way.
 constexpr float kCornered = 2.5f;
 /// Crossing it in passing would end the level early. Tells whether it is there.
 bool AddParking(ObstacleMap& map, const Object* except) {
@@ -93,9 +93,10 @@ int Navigator::Drive(const Trip& trip) {
       LetThrough();
       standOffs = 0;
     }
-    // Shoved along, it would lose its load or be pinned: it gets out of the way first, and waits where it cannot.
+    // Shoved along by a shuttle, it would lose its load or be pinned: it gets out of the way first, and waits where it
+    // cannot.
     if (outcome == Helm::Outcome::Replan &&
-        _cab.traffic.RunsInto(truck.GetFootprint(), truck.GetPose(), _cab.surroundings.Map()) && !MakeWay()) {
+        _cab.traffic.ShuttleComes(truck.GetFootprint(), truck.GetPose(), Traffic::kShuttleForesight) && !MakeWay()) {
       _cab.Wait(kCornered);
     }
     if (outcome != Helm::Outcome::Stalled) continue;

@@ -225,26 +225,6 @@ bool Traffic::KeepsSomeoneWaiting(const Footprint& footprint, const Pose& pose) 
   });
 }
 
-bool Traffic::RunsInto(const Footprint& footprint, const Pose& pose, const ObstacleMap& map) const {
-  constexpr float kStep = 0.1f;
-  return std::ranges::any_of(_movers, [&](const Mover& mover) {
-    if (mover.shuttle) return mover.Meets(footprint, pose, 0, kForesight, kShuttleBerth);
-    if (!mover.walker || mover.IsTimed() || mover.route.size() < 2 || mover.IsStanding()) return false;
-    // He walks on to his stop and shoves the truck ahead of him. Only where that presses it against something that
-    // stands fast does he stop, and then he stays there.
-    const Vec2 bound = mover.route[mover.walker->CurrentWaypoint()];
-    const float length = glm::distance(mover.position, bound) - kArrival;
-    if (length <= 0) return false;
-    const Vec2 way = (bound - mover.position) / (length + kArrival);
-    float met = 0;
-    while (met < length && footprint.DistanceTo(pose, mover.position + way * met) > mover.radius) met += kStep;
-    for (float shoved = 0; met < length; met += kStep, shoved += kStep) {
-      if (map.Clearance(footprint, {pose.position + way * shoved, pose.heading}) <= 0) return true;
-    }
-    return false;
-  });
-}
-
 void Traffic::AddTo(ObstacleMap& map) const {
   for (const Mover& mover : _movers) {
     if (mover.IsStanding()) map.AddRound(mover.position, mover.radius);

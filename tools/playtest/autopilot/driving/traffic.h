@@ -19,6 +19,8 @@ bool MovesByItself(const Object& object);
 class Traffic {
 public:
   using Marks = std::span<const Follower::Mark>;
+  /// Seconds ahead that a truck in a shuttle's way looks for it, for a shuttle stops for nothing.
+  static constexpr float kShuttleForesight = 4.5f;
 
   Traffic();
 
@@ -40,9 +42,6 @@ public:
   /// Someone on foot stands short of the point he walks to, and the truck at `pose` stands on his way there. He waits
   /// for it to go, as long as it waits for him.
   bool KeepsSomeoneWaiting(const Footprint& footprint, const Pose& pose) const;
-  /// Someone who goes his way whatever is in it will run into the truck that stands at `pose`: a shuttle soon, or
-  /// someone on foot who, on his way to his next stop, would shove it against what `map` holds.
-  bool RunsInto(const Footprint& footprint, const Pose& pose, const ObstacleMap& map) const;
   /// Those who stand still as obstacles, and all routes as ground to shun.
   void AddTo(ObstacleMap& map) const;
   /// From `point` to the edge of the nearest route that someone walks or rides; very far when there is none.
