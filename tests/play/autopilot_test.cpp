@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "content/world/world.h"
+#include "levels/ambience/human_animated_base.h"
 #include "player/items.h"
 #include "player/player_data_manager.h"
+#include "playtest/autopilot/driving/traffic.h"
 #include "support/play_test.h"
 #include "support/test_run.h"
 
@@ -71,6 +73,45 @@ TEST_F(AutopilotTest, NamesWhatBlocksAPallet) {
   const Playthrough played = PlayLevel(driver);
   EXPECT_FALSE(played.finished);
   EXPECT_THAT(played.problems, Contains(AllOf(HasSubstr("Pallet at 9,1"), HasSubstr("at 9,2"))));
+}
+
+// A walker who pauses at the end of his beat walks into a truck that has stopped across his way back, so the truck
+// waits for him rather than cross it as his pause runs out. Beside his way, it only passes him.
+TEST_F(AutopilotTest, WaitsForAWalkerAboutToTurnBackRatherThanCrossHisWay) {
+  Launch("lanes");
+  const HumanAnimatedBase* walker = nullptr;
+  for (const auto* candidate : Scenes().FindComponents<HumanAnimatedBase>()) {
+    if (candidate->_waypoints.size() == 2 && candidate->_waypoints[1]->_walkPointWaitTime > 0) walker = candidate;
+  }
+  ASSERT_NE(walker, nullptr);
+  const Vec2 end = autopilot::Flat(walker->_waypoints[1]->Owner().Position());
+  const Vec2 back = glm::normalize(autopilot::Flat(walker->_waypoints[0]->Owner().Position()) - end);
+  const Vec2 across(back.y, -back.x);
+  const auto at = [&] { return autopilot::Flat(walker->_BaseTransform->Position()); };
+
+  autopilot::Traffic traffic;
+  const auto frame = [&] {
+    driver.Frames();
+    traffic.Watch(Driver::kFrame);
+  };
+  for (int frames = 0; frames < 40 * 60 && glm::distance(at(), end) > 0.5f; ++frames) frame();
+  ASSERT_LE(glm::distance(at(), end), 0.5f);
+  // Half a second into a pause of three.
+  for (int frames = 0; frames < 30; ++frames) frame();
+
+  // 10 m at 1.5 m/s, with `through` in the middle.
+  const auto drive = [](Vec2 through, Vec2 direction) {
+    std::vector<autopilot::Follower::Mark> marks;
+    for (float along = 0; along <= 10; along += 0.1f) {
+      marks.push_back({.pose = {through + direction * (along - 5), autopilot::HeadingOf(direction)},
+                       .along = along,
+                       .seconds = along / 1.5f});
+    }
+    return marks;
+  };
+  const autopilot::Footprint truck{{{-0.6f, -2.1f, 1.2f, 2.6f}, {-0.3f, 0.5f, 0.6f, 1.1f}}};
+  EXPECT_TRUE(traffic.MustGiveWay(truck, drive(at() + back * 1.4f, across)));
+  EXPECT_FALSE(traffic.MustGiveWay(truck, drive(at() + across * 1.2f, -back)));
 }
 
 TEST_F(AutopilotTest, TakesOverFromATouchPlayer) {

@@ -18,6 +18,8 @@ constexpr float kPalletRadius = 0.82f;
 constexpr float kForesight = 4.5f;
 constexpr float kRecklessForesight = 2.5f / 3;
 constexpr float kBerthWhenMoving = 0.45f;
+/// The cosine of the least angle at which a truck's way crosses a walker's.
+constexpr float kSquarely = 0.7f;
 /// A walker cuts corners, and so strays this far from the route.
 constexpr float kStraying = 0.5f;
 /// A shuttle keeps to its line, but what it carries may stand over the pallet's edge.
@@ -29,6 +31,16 @@ constexpr std::size_t kStride = 4;
 
 Outline Stroke(Vec2 from, Vec2 to) {
   return Outline({Raised(from, 0), Raised(to, 0), Raised(to + Vec2(0.01f, 0), 0), Raised(to + Vec2(0, 0.01f), 0)});
+}
+
+/// Whether the stretches from a to b and from c to d meet.
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 along = to - from;
+    const Vec2 off = point - from;
+    return along.x * off.y - along.y * off.x;
+  };
+  return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
 }
 
 bool ComesWithin(const Footprint& footprint, const Pose& pose, Vec2 from, Vec2 to, float distance) {
@@ -86,13 +98,31 @@ void Traffic::Watch(float seconds) {
       continue;
     }
     mover.fastest = std::max(mover.fastest, glm::length(mover.velocity));
-    if (!mover.reckless || mover.reckless->CurrentWaypoint() == mover.heading) continue;
-    mover.goingBack = mover.reckless->_pingpong && mover.reckless->CurrentWaypoint() < mover.heading;
-    mover.heading = mover.reckless->CurrentWaypoint();
+    mover.stood = mover.IsStanding() ? mover.stood + seconds : 0;
+    if (!mover.walker || mover.walker->CurrentWaypoint() == mover.heading) continue;
+    mover.goingBack = mover.walker->_pingpong && mover.walker->CurrentWaypoint() < mover.heading;
+    mover.heading = mover.walker->CurrentWaypoint();
   }
 }
 
 bool Traffic::Mover::IsStanding() const { return glm::length(velocity) < 0.1f; }
+
+std::optional<Vec2> Traffic::Mover::NextStop() const {
+  if (!walker || IsTimed() || route.size() < 2 || !IsStanding()) return std::nullopt;
+  if (glm::distance(position, route[heading]) > kArrival) return std::nullopt;
+  const auto next = WaypointCursor{heading, goingBack}.Next(static_cast<int>(waits.size()), loop, pingpong);
+  if (!next) return std::nullopt;
+  return route[next->_currentWaypoint];
+}
+
+std::optional<Vec2> Traffic::Mover::AfterPause(float seconds) const {
+  const auto next = NextStop();
+  if (!next) return std::nullopt;
+  const float walked = std::max(seconds - std::max(waits[heading] - stood, 0.0f), 0.0f) * fastest;
+  const float length = glm::distance(position, *next);
+  if (walked <= 0 || length < 0.01f) return std::nullopt;
+  return Lerp(position, *next, std::min(walked / length, 1.0f));
+}
 
 bool Traffic::Mover::CanReach(const Footprint& footprint, const Pose& pose, float seconds) const {
   Vec2 from = position;
@@ -143,12 +173,32 @@ bool Traffic::MustGiveWay(const Footprint& footprint, Marks ahead) const {
     const float foresight = mover.IsTimed() ? kRecklessForesight : kForesight;
     const Vec2 velocity = mover.IsTimed() ? Vec2(0) : mover.velocity;
     const float berth = mover.radius + (mover.IsStanding() || mover.IsTimed() ? 0 : kBerthWhenMoving);
+    // One who pauses at a waypoint turns for the next when the pause is up, and walks into a truck that has stopped
+    // across his way: a truck that would cross it waits off it. Along it, the truck only passes him, and on it, it had
+    // better drive on.
+    bool crosses = false;
+    if (const auto next = mover.NextStop(); next && !mover.IsOnRoute(footprint, here.pose, kStraying)) {
+      const Vec2 way = glm::normalize(*next - mover.position);
+      for (std::size_t i = kStride; !crosses && i < ahead.size() && ahead[i].seconds - here.seconds < foresight;
+           i += kStride) {
+        crosses = Cross(ahead[i - kStride].pose.position, ahead[i].pose.position, mover.position, *next) &&
+                  std::abs(glm::dot(ahead[i].pose.Forward(), way)) < kSquarely;
+      }
+    }
     for (std::size_t i = kStride; i < ahead.size() && ahead[i].seconds - here.seconds < foresight; i += kStride) {
-      // He may walk on or stop at any moment. Only a gap that driving on makes smaller is a reason to wait.
-      for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
-        const Vec2 there = mover.position + velocity * ((ahead[i].seconds - here.seconds) * share);
+      const float seconds = ahead[i].seconds - here.seconds;
+      // Only a gap that driving on makes smaller is a reason to wait.
+      const auto near = [&](Vec2 there, float least) {
         const float gap = footprint.DistanceTo(ahead[i].pose, there);
-        if (gap < berth && gap < footprint.DistanceTo(here.pose, there) - 0.05f) return true;
+        return gap < least && gap < footprint.DistanceTo(here.pose, there) - 0.05f;
+      };
+      // He may walk on or stop at any moment.
+      for (float share : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        if (near(mover.position + velocity * (seconds * share), berth)) return true;
+      }
+      if (const auto there = crosses ? mover.AfterPause(seconds) : std::nullopt;
+          there && near(*there, mover.radius + kBerthWhenMoving)) {
+        return true;
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,9 +66,14 @@ private:
     float fastest = 1.2f;
     int heading = 0;  // the waypoint it is bound for
     bool goingBack = false;
+    float stood = 0;  // seconds since it last moved
 
     bool IsTimed() const { return reckless || shuttle; }
     bool IsStanding() const;
+    /// Someone on foot who pauses at a waypoint: the one he sets off for when the pause is over.
+    std::optional<Vec2> NextStop() const;
+    /// Where he will be in `seconds`, if he walks on as soon as his pause is up.
+    std::optional<Vec2> AfterPause(float seconds) const;
     bool CanReach(const Footprint& footprint, const Pose& pose, float seconds) const;
     /// Whether the truck at `pose` comes within `berth` of the edge of the route.
     bool IsOnRoute(const Footprint& footprint, const Pose& pose, float berth) const;
