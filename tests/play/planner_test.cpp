@@ -65,5 +65,18 @@ TEST(Planner, GoesOnlyWhereATruckFitsAndCanClimb) {
   }
 }
 
+TEST(Planner, ASlimTruckDrivesOnOutOfAGapThatOnlyJustFitsIt) {
+  // 1.04 m wide in a gap of 1.3 m, whose middle lies between two rows of the planner's coarsest lattice.
+  const Footprint slim{{{-0.52f, -1.56f, 1.04f, 2.06f}, {-0.275f, 0.5f, 0.55f, 1.1f}}};
+  constexpr float kMiddle = 0.05f;
+  const std::vector<PlacedShape> sides{Block({-2, -10}, {2, kMiddle - 0.65f}, 3),
+                                       Block({-2, kMiddle + 0.65f}, {2, 10}, 3)};
+  const Pose inside{{0, kMiddle}, kPi / 2};
+  const ObstacleMap map(Terrain(Hall(sides), Raised(inside.position, 0), 2.3f));
+  for (const float ahead : {8.0f, -8.0f}) {
+    EXPECT_TRUE(FindPath(map, slim, {}, inside, {{inside.Ahead(ahead)}})) << ahead;
+  }
+}
+
 }  // namespace
 }  // namespace hn::autopilot

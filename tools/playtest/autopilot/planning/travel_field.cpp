@@ -2,11 +2,14 @@
 
 #include <queue>
 
+#include "playtest/autopilot/planning/road.h"
+
 namespace hn::autopilot {
 namespace {
 
 constexpr float kSpacing = 0.3f;
-/// Less than half a truck and its margin, since the lattice may miss the middle of a gap.
+/// Room that a point of the lattice needs to be passed: half a truck 1.2 m wide and its margin, less half a step, since
+/// the lattice may miss the middle of a gap.
 constexpr float kHalfWidth = 0.55f;
 constexpr float kDoubtfulHalfWidth = 0.7f;
 constexpr IVec2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
@@ -23,6 +26,8 @@ float Toll(float room, float width) {
 
 TravelField::TravelField(const ObstacleMap& map, const std::vector<Vec2>& sources, float width)
     : _distances(map.Min(), map.Max(), kSpacing, kUnreachable) {
+  // A slimmer truck fits narrower gaps, whose middle a step of the lattice could straddle.
+  const float halfWidth = width > 0 ? std::min(kHalfWidth, width / 2 + Road::kMargin - kSpacing / 2) : kHalfWidth;
   struct Visit {
     float distance;
     IVec2 cell;
@@ -40,7 +45,7 @@ TravelField::TravelField(const ObstacleMap& map, const std::vector<Vec2>& source
     open.pop();
     if (distance > _distances[cell]) continue;
     const float room = map.DistanceAt(_distances.PointOf(cell));
-    if (room < kHalfWidth) continue;
+    if (room < halfWidth) continue;
     const float toll = kSpacing * Toll(room, width);
     for (IVec2 step : kSteps) {
       const float reached = distance + toll * (step.x && step.y ? 1.414f : 1.0f);
